@@ -1,0 +1,39 @@
+#include "engine/platform/FileUtils.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/support/TempDir.h"
+
+using engine::FileUtils;
+
+TEST(FileUtils, SearchPathsResolveInOrderAndReportMissingAsEmpty) {
+  TempDir dir;
+  dir.write("a/x.txt", "from a");
+  dir.write("b/x.txt", "from b");
+  dir.write("b/y.txt", "only b");
+  auto* fu = FileUtils::getInstance();
+  fu->setSearchPaths({dir.path() + "a", dir.path() + "b"});
+  EXPECT_EQ(fu->getSearchPaths()[0], dir.path() + "a/");
+  EXPECT_EQ(fu->getStringFromFile("x.txt"), "from a");
+  EXPECT_EQ(fu->getStringFromFile("y.txt"), "only b");
+  EXPECT_EQ(fu->fullPathForFilename("z.txt"), "");
+  EXPECT_FALSE(fu->isFileExist("z.txt"));
+  EXPECT_TRUE(fu->isFileExist(dir.path() + "b/y.txt"));
+  EXPECT_TRUE(fu->getDataFromFile("z.txt").empty());
+
+  // Setting paths clears what was found before.
+  fu->setSearchPaths({dir.path() + "b"});
+  EXPECT_EQ(fu->getStringFromFile("x.txt"), "from b");
+}
+
+TEST(FileUtils, WritablePathEndsInSlashAndAtomicWriteReplaces) {
+  TempDir dir;
+  auto* fu = FileUtils::getInstance();
+  ASSERT_TRUE(fu->setWritablePath(dir.path() + "w"));
+  EXPECT_EQ(fu->getWritablePath(), dir.path() + "w/");
+  std::string file = fu->getWritablePath() + "f.bin";
+  ASSERT_TRUE(FileUtils::writeFileAtomically(file, "old", 3));
+  ASSERT_TRUE(FileUtils::writeFileAtomically(file, "new!", 4));
+  EXPECT_EQ(fu->getStringFromFile(file), "new!");
+  EXPECT_FALSE(FileUtils::writeFileAtomically(dir.path() + "missing/dir/f", "x", 1));
+}
