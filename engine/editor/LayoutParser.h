@@ -1,0 +1,27 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/editor/LayoutDesc.h"
+#include "engine/editor/ParseReport.h"
+
+namespace engine {
+
+// Reads the layout file format (engine/ui/FORMATS.md) into a plain description.
+class LayoutParser {
+ public:
+  // Parses `text`, naming `file` in messages. Returns null when the file is malformed, with the reason
+  // in report.error; warnings (unknown keys, duplicate names, timeline tracks without a widget) do not
+  // stop the parse.
+  static std::unique_ptr<LayoutDesc> parse(const std::string& text, const std::string& file,
+                                           ParseReport& report);
+
+  // The kind's name as files spell it.
+  static const char* kindName(WidgetKind kind);
+
+  // The first widget named `name` in pre-order below and including `root`, or null.
+  static const WidgetDesc* findByName(const WidgetDesc& root, const std::string& name);
+};
+
+}  // namespace engine
