@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+
+namespace PlatformIF {
+
+class TapjoyCallback;
+
+// The Tapjoy offer wall. Two holders: one for the wall's closing, one for the points answer.
+class TapjoyIF {
+ public:
+  // Stores the callback for the points answer, then asks the Java side for the points earned.
+  static void updateTapjoyPoint(TapjoyCallback* callback);
+  // Store the callback for the closing, then open the wall or its direct-play offer.
+  static void actTapjoy(TapjoyCallback* callback);
+  static void showTapjoyDirectPlay(TapjoyCallback* callback, const std::string& eventName);
+
+  // Delivers tapjoyFinished once to the closing holder (cleared before the call).
+  static void tapjoyFinised();
+  // Credits points above 0 as pending offer-wall bills and saves, then delivers onTapjoyFinished with the
+  // points (even 0 or less) once to the points holder.
+  static void onTapjoyFinised(int points);
+
+  // Forgets both holders.
+  static void clearCallback();
+  // Forgets each holder that still holds owner.
+  static void clearCallback(TapjoyCallback* owner);
+
+ private:
+  static TapjoyCallback* sTapjoyCallback;
+  static TapjoyCallback* sShowTapjoyCallback;
+};
+
+}  // namespace PlatformIF
