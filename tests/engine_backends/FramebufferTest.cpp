@@ -1,0 +1,92 @@
+#include "engine/backends/render/Framebuffer.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using engine::Framebuffer;
+using engine::PixelColor;
+using engine::PixelSource;
+using engine::PixelTransform;
+
+const uint8_t* at(const Framebuffer& fb, int x, int y) { return &fb.pixels()[(y * fb.width() + x) * 4]; }
+
+int countPixels(const Framebuffer& fb, uint8_t r, uint8_t g, uint8_t b) {
+  int n = 0;
+  for (int y = 0; y < fb.height(); ++y)
+    for (int x = 0; x < fb.width(); ++x) {
+      const uint8_t* p = at(fb, x, y);
+      n += p[0] == r && p[1] == g && p[2] == b;
+    }
+  return n;
+}
+
+// 2 x 2: red, green / blue, white (rows top first).
+const uint8_t kQuad[] = {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 255};
+
+TEST(Framebuffer, SolidPolygonsAndLinesCoverPixelCentres) {
+  Framebuffer fb(40, 40);
+  fb.clear({0, 0, 0, 255});
+  const float square[] = {10, 10, 20, 10, 20, 20, 10, 20};
+  fb.fillPolygon(square, 4, {255, 255, 255, 255});
+  EXPECT_EQ(countPixels(fb, 255, 255, 255), 100);
+  EXPECT_EQ(at(fb, 10, 10)[0], 255);
+  EXPECT_EQ(at(fb, 20, 20)[0], 0);
+
+  const float triangle[] = {0, 30, 10, 30, 0, 40};  // right triangle of 10 x 10
+  fb.fillPolygon(triangle, 3, {0, 255, 0, 255});
+  EXPECT_NEAR(countPixels(fb, 0, 255, 0), 50, 5);
+
+  fb.drawLine(25, 5, 35, 5, 2, {0, 0, 255, 255});
+  EXPECT_EQ(countPixels(fb, 0, 0, 255), 20);
+}
+
+TEST(Framebuffer, ImagesMapThroughTheirTransform) {
+  const PixelSource source{kQuad, 2, 2, false};
+  struct Case {
+    const char* name;
+    PixelTransform t;
+    int x, y;             // a pixel to look at
+    uint8_t r, g, b;      // its expected colour
+  } cases[] = {
+      {"identity at (5, 6)", {1, 0, 0, 1, 5, 6}, 6, 6, 0, 255, 0},
+      {"scaled by 4", {4, 0, 0, 4, 0, 0}, 2, 6, 0, 0, 255},
+      {"rotated 90 degrees", {0, 1, -1, 0, 10, 0}, 9, 1, 0, 255, 0},
+      {"mirrored", {-1, 0, 0, 1, 12, 0}, 10, 0, 0, 255, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Framebuffer fb(16, 16);
+    fb.drawImage(source, 0, 0, 2, 2, c.t, {255, 255, 255, 255}, true);
+    const uint8_t* p = at(fb, c.x, c.y);
+    EXPECT_EQ(p[0], c.r);
+    EXPECT_EQ(p[1], c.g);
+    EXPECT_EQ(p[2], c.b);
+    EXPECT_EQ(p[3], 255);
+  }
+  // A sub-rectangle draws only its own texels, even with bilinear sampling at the edges.
+  Framebuffer fb(8, 8);
+  fb.drawImage(source, 1, 0, 1, 2, {4, 0, 0, 4, 0, 0}, {255, 255, 255, 255}, false);
+  EXPECT_EQ(countPixels(fb, 0, 255, 0), 8);
+  EXPECT_EQ(at(fb, 0, 0)[1], 255);
+  EXPECT_EQ(at(fb, 4, 0)[3], 0);
+}
+
+TEST(Framebuffer, TintOpacityBlendingAndClip) {
+  const uint8_t white[] = {255, 255, 255, 255};
+  const uint8_t halfRed[] = {255, 0, 0, 128};
+  Framebuffer fb(4, 1);
+  fb.clear({0, 0, 255, 255});
+  fb.drawImage({white, 1, 1, false}, 0, 0, 1, 1, {1, 0, 0, 1, 0, 0}, {255, 255, 0, 128}, true);
+  fb.drawImage({halfRed, 1, 1, false}, 0, 0, 1, 1, {1, 0, 0, 1, 1, 0}, {255, 255, 255, 255}, true);
+  const uint8_t mask[] = {255};
+  fb.drawImage({mask, 1, 1, true}, 0, 0, 1, 1, {1, 0, 0, 1, 2, 0}, {0, 255, 0, 255}, true);
+  fb.setClip(0, 0, 3, 1);
+  fb.drawImage({white, 1, 1, false}, 0, 0, 1, 1, {1, 0, 0, 1, 3, 0}, {255, 255, 255, 255}, true);
+
+  const std::vector<uint8_t> rgba = fb.toStraightRgba();
+  const uint8_t expected[] = {128, 128, 127, 255, 128, 0, 127, 255, 0, 255, 0, 255, 0, 0, 255, 255};
+  for (int i = 0; i < 16; ++i) EXPECT_NEAR(rgba[i], expected[i], 1) << "byte " << i;
+}
+
+}  // namespace
