@@ -129,3 +129,17 @@ int JvmHarness::drainAnswers() {
   e->DeleteLocalRef(cls);
   return count;
 }
+
+void JvmHarness::discardAnswers() {
+  JNIEnv* e = env();
+  jclass bridge = e->FindClass(kBridge);
+  jmethodID answers = e->GetStaticMethodID(bridge, "answers", "()Lcom/vantrel/brindo2/AnswerQueue;");
+  jobject queue = e->CallStaticObjectMethod(bridge, answers);
+  failOnException(e, "answers");
+  jclass queueClass = e->GetObjectClass(queue);
+  e->CallVoidMethod(queue, e->GetMethodID(queueClass, "clear", "()V"));
+  failOnException(e, "discardAnswers");
+  e->DeleteLocalRef(queueClass);
+  e->DeleteLocalRef(queue);
+  e->DeleteLocalRef(bridge);
+}

@@ -21,6 +21,8 @@ class JvmHarness {
   static void setImmediateAnswers(bool immediate);
   // Runs the queued answers on this thread, as the host does each tick.
   static int drainAnswers();
+  // Forgets the queued answers, as when the process ends before they are delivered.
+  static void discardAnswers();
 
   // Calls a static void Java method, failing the test on a Java exception.
   static void callStaticVoid(const char* classPath, const char* method, const char* signature, ...);

@@ -271,6 +271,7 @@ public class DesktopServices implements Services {
       String image = images[i];
       try {
         Path source = Paths.get(image == null ? "" : image);
+        if (!Files.isRegularFile(source)) throw new IOException("not a file");
         Files.copy(source, outbox.resolve(name + "-" + i + "-" + source.getFileName()),
             StandardCopyOption.REPLACE_EXISTING);
       } catch (IOException | RuntimeException e) {
