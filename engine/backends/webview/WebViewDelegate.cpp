@@ -1,0 +1,9 @@
+#include "engine/backends/webview/WebViewDelegate.h"
+
+namespace engine {
+
+WebViewDelegate::~WebViewDelegate() = default;
+
+void WebViewDelegate::onScriptMessage(WebView*, const std::string&) {}
+
+}  // namespace engine
