@@ -990,6 +990,23 @@ bool SaveData::setXmlToData() {
 
   if (XMLElement* floors = root->FirstChildElement(SaveKeys::kYokeijo)) readYokeijo(floors);
 
+  for (const QuestGroup& g : kQuestGroups) {
+    XMLElement* group = root->FirstChildElement(g.key);
+    if (!group) continue;
+    for (int q = 0; q < EQuest_Max; ++q) {
+      (mQuest.*g.set)(static_cast<EQuest>(q),
+                      IFtinyxml::getValueXmlTag(group, SaveKeys::kQuestKey[q], false));
+    }
+  }
+  for (const TheaterGroup& g : kTheaterGroups) {
+    XMLElement* group = root->FirstChildElement(g.key);
+    if (!group) continue;
+    for (int t = 0; t < ETheater_Max; ++t) {
+      (mTheater.*g.set)(static_cast<ETheater>(t),
+                        IFtinyxml::getValueXmlTag(group, SaveKeys::kTheaterKey[t], false));
+    }
+  }
+
   infoList.clear();
   if (XMLElement* info = root->FirstChildElement(SaveKeys::kInfo)) {
     for (int n = 0;; ++n) {
