@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "game/data/SaveData.h"
 #include "game/platform/AppInterface.h"
 #include "game/platform/TapjoyCallback.h"
 
@@ -30,6 +31,11 @@ void TapjoyIF::tapjoyFinised() {
 }
 
 void TapjoyIF::onTapjoyFinised(int points) {
+  if (points > 0) {
+    SaveData* save = SaveData::getInstance();
+    save->addTapjoyMoney(points);
+    save->SaveDataDoIfFlag();
+  }
   if (auto* callback = std::exchange(sTapjoyCallback, nullptr)) callback->onTapjoyFinished(points);
 }
 

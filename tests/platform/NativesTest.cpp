@@ -5,12 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "game/data/SaveData.h"
 #include "game/platform/AdvertisementIF.h"
 #include "game/platform/AppInterface.h"
 #include "game/platform/CommonIF.h"
 #include "game/platform/LobiIF.h"
 #include "game/platform/PurchaseIF.h"
 #include "game/platform/PurchaseProduct.h"
+#include "game/platform/SaveDataIF.h"
 #include "game/platform/SnsIF.h"
 #include "game/platform/TapjoyIF.h"
 #include "game/util/Random.h"
@@ -271,6 +273,39 @@ TEST_F(NativesTest, AdWallsAlternateFromARandomFirst) {
     EXPECT_EQ(JvmHarness::takeLog(), first == 0 ? "showGameFeat\nshowAdCrops\nshowGameFeat\nshowAdCrops"
                                                 : "showAdCrops\nshowGameFeat\nshowAdCrops\nshowGameFeat");
   }
+}
+
+// Keeps the save text in memory and counts the writes.
+class MemoryStorage : public P::SaveDataIF::Storage {
+ public:
+  bool exist() override { return !text.empty(); }
+  bool write(const char* bytes, int length) override {
+    text.assign(bytes, static_cast<size_t>(length));
+    ++writes;
+    return true;
+  }
+  char* read() override { return nullptr; }
+  std::string text;
+  int writes = 0;
+};
+
+TEST_F(NativesTest, OfferWallPointsAreCreditedAndSavedBeforeDelivery) {
+  MemoryStorage storage;
+  P::SaveDataIF::setStorageForTest(&storage);
+  SaveData::resetForTest();
+  const int before = SaveData::getInstance()->getTapjoyMoney();
+  P::TapjoyIF::updateTapjoyPoint(&a);
+  a.hook = [&] { EXPECT_EQ(SaveData::getInstance()->getTapjoyMoney(), before + 30); };
+  javaInt("onTapjoyFinised", 30);
+  EXPECT_EQ(a.take(), "onTapjoyFinished|30");
+  EXPECT_EQ(storage.writes, 1);
+  P::TapjoyIF::updateTapjoyPoint(&a);
+  javaInt("onTapjoyFinised", 0);
+  EXPECT_EQ(a.take(), "onTapjoyFinished|0");
+  EXPECT_EQ(SaveData::getInstance()->getTapjoyMoney(), before + 30);
+  EXPECT_EQ(storage.writes, 1);
+  SaveData::resetForTest();
+  P::SaveDataIF::setStorageForTest(nullptr);
 }
 
 TEST(PurchaseProductTest, TableOfBundles) {
