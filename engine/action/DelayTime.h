@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/action/ActionInterval.h"
+
+namespace engine {
+
+// Does nothing for its duration; ends at the first step where the elapsed time reaches it.
+class DelayTime : public ActionInterval {
+public:
+  static DelayTime* create(float duration);
+
+private:
+  DelayTime() = default;
+};
+
+}  // namespace engine

@@ -1,0 +1,29 @@
+#include "engine/action/EaseBackInOut.h"
+
+#include <cmath>
+
+namespace engine {
+
+namespace {
+const float kOvershoot = 1.70158f;
+}  // namespace
+
+EaseBackInOut* EaseBackInOut::create(ActionInterval* action) {
+  EaseBackInOut* e = new EaseBackInOut();
+  if (!e->initWithAction(action)) {
+    delete e;
+    return nullptr;
+  }
+  e->autorelease();
+  return e;
+}
+
+float EaseBackInOut::ease(float t) const {
+  const float s = kOvershoot * 1.525f;
+  t *= 2;
+  if (t < 1) return 0.5f * (t * t * ((s + 1) * t - s));
+  t -= 2;
+  return 0.5f * (t * t * ((s + 1) * t + s)) + 1;
+}
+
+}  // namespace engine

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/action/ActionEase.h"
+
+namespace engine {
+
+// Easing: falls and bounces three times on the end value.
+class EaseBounceOut : public ActionEase {
+public:
+  // Null when `action` is null.
+  static EaseBounceOut* create(ActionInterval* action);
+  float ease(float t) const override;
+
+private:
+  EaseBounceOut() = default;
+};
+
+}  // namespace engine

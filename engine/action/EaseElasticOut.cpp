@@ -1,0 +1,28 @@
+#include "engine/action/EaseElasticOut.h"
+
+#include <cmath>
+
+namespace engine {
+
+namespace {
+const float kHalfPi = 1.57079632679f;
+}  // namespace
+
+EaseElasticOut* EaseElasticOut::create(ActionInterval* action, float period) {
+  EaseElasticOut* e = new EaseElasticOut();
+  if (!e->initWithAction(action)) {
+    delete e;
+    return nullptr;
+  }
+  e->mPeriod = period > 0 ? period : 0.3f;
+  e->autorelease();
+  return e;
+}
+
+float EaseElasticOut::ease(float t) const {
+  if (t <= 0 || t >= 1) return t;
+  const float s = mPeriod / 4;
+  return std::pow(2.0f, -10 * t) * std::sin((t - s) * 4 * kHalfPi / mPeriod) + 1;
+}
+
+}  // namespace engine

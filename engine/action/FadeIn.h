@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/action/FadeTo.h"
+
+namespace engine {
+
+// Fades the target from its current opacity to 255.
+class FadeIn : public FadeTo {
+public:
+  static FadeIn* create(float duration);
+
+private:
+  FadeIn() = default;
+};
+
+}  // namespace engine

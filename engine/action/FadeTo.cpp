@@ -1,0 +1,33 @@
+#include "engine/action/FadeTo.h"
+
+#include <cmath>
+
+#include "engine/node/Node.h"
+
+namespace engine {
+
+FadeTo* FadeTo::create(float duration, uint8_t opacity) {
+  FadeTo* a = new FadeTo();
+  a->initWithDuration(duration, opacity);
+  a->autorelease();
+  return a;
+}
+
+bool FadeTo::initWithDuration(float duration, uint8_t opacity) {
+  ActionInterval::initWithDuration(duration);
+  mEnd = opacity;
+  return true;
+}
+
+void FadeTo::startWithTarget(Node* target) {
+  ActionInterval::startWithTarget(target);
+  mStart = target->getOpacity();
+}
+
+void FadeTo::update(float t) {
+  if (!mTarget) return;
+  float value = mStart + (static_cast<float>(mEnd) - mStart) * t;
+  mTarget->setOpacity(static_cast<uint8_t>(std::lround(value)));
+}
+
+}  // namespace engine

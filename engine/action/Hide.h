@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/action/ActionInstant.h"
+
+namespace engine {
+
+// Sets the target's visibility to false.
+class Hide : public ActionInstant {
+public:
+  static Hide* create();
+  void update(float t) override;
+
+private:
+  Hide() = default;
+};
+
+}  // namespace engine

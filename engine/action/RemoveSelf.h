@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/action/ActionInstant.h"
+
+namespace engine {
+
+// Removes the target from its parent (with cleanup unless told otherwise).
+class RemoveSelf : public ActionInstant {
+public:
+  static RemoveSelf* create(bool cleanup = true);
+  void update(float t) override;
+
+private:
+  RemoveSelf() = default;
+  bool mCleanup = true;
+};
+
+}  // namespace engine

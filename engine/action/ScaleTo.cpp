@@ -1,0 +1,30 @@
+#include "engine/action/ScaleTo.h"
+
+#include "engine/node/Node.h"
+
+namespace engine {
+
+ScaleTo* ScaleTo::create(float duration, float scale) { return create(duration, scale, scale); }
+
+ScaleTo* ScaleTo::create(float duration, float scaleX, float scaleY) {
+  ScaleTo* a = new ScaleTo();
+  a->initWithDuration(duration);
+  a->mEndX = scaleX;
+  a->mEndY = scaleY;
+  a->autorelease();
+  return a;
+}
+
+void ScaleTo::startWithTarget(Node* target) {
+  ActionInterval::startWithTarget(target);
+  mStartX = target->getScaleX();
+  mStartY = target->getScaleY();
+}
+
+void ScaleTo::update(float t) {
+  if (!mTarget) return;
+  mTarget->setScaleX(mStartX + (mEndX - mStartX) * t);
+  mTarget->setScaleY(mStartY + (mEndY - mStartY) * t);
+}
+
+}  // namespace engine

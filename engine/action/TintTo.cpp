@@ -1,0 +1,33 @@
+#include "engine/action/TintTo.h"
+
+#include <cmath>
+
+#include "engine/node/Node.h"
+
+namespace engine {
+
+namespace {
+uint8_t mix(uint8_t a, uint8_t b, float t) {
+  return static_cast<uint8_t>(std::lround(a + (static_cast<float>(b) - a) * t));
+}
+}  // namespace
+
+TintTo* TintTo::create(float duration, uint8_t red, uint8_t green, uint8_t blue) {
+  TintTo* a = new TintTo();
+  a->initWithDuration(duration);
+  a->mEnd = Color3B(red, green, blue);
+  a->autorelease();
+  return a;
+}
+
+void TintTo::startWithTarget(Node* target) {
+  ActionInterval::startWithTarget(target);
+  mStart = target->getColor();
+}
+
+void TintTo::update(float t) {
+  if (!mTarget) return;
+  mTarget->setColor(Color3B(mix(mStart.r, mEnd.r, t), mix(mStart.g, mEnd.g, t), mix(mStart.b, mEnd.b, t)));
+}
+
+}  // namespace engine

@@ -1,0 +1,70 @@
+#include "engine/menu/MenuItemSprite.h"
+
+namespace engine {
+
+MenuItemSprite* MenuItemSprite::create(Node* normal, Node* selected, const Callback& callback) {
+  return create(normal, selected, nullptr, callback);
+}
+
+MenuItemSprite* MenuItemSprite::create(Node* normal, Node* selected, Node* disabled, const Callback& callback) {
+  MenuItemSprite* item = new MenuItemSprite();
+  if (!item->initWithNormalSprite(normal, selected, disabled, callback)) {
+    delete item;
+    return nullptr;
+  }
+  item->autorelease();
+  return item;
+}
+
+bool MenuItemSprite::initWithNormalSprite(Node* normal, Node* selected, Node* disabled, const Callback& callback) {
+  if (!normal || !initWithCallback(callback)) return false;
+  setNormalImage(normal);
+  setSelectedImage(selected);
+  setDisabledImage(disabled);
+  return true;
+}
+
+void MenuItemSprite::replaceImage(Node** slot, Node* image) {
+  if (*slot == image) return;
+  if (image) {
+    image->setAnchorPoint(Vec2::ANCHOR_BOTTOM_LEFT);
+    image->setPosition(Vec2::ZERO);
+    addChild(image);
+  }
+  if (*slot) removeChild(*slot, true);
+  *slot = image;
+  if (mNormal) setContentSize(mNormal->getContentSize());
+  updateImagesVisibility();
+}
+
+void MenuItemSprite::setNormalImage(Node* image) { replaceImage(&mNormal, image); }
+void MenuItemSprite::setSelectedImage(Node* image) { replaceImage(&mSelectedImage, image); }
+void MenuItemSprite::setDisabledImage(Node* image) { replaceImage(&mDisabled, image); }
+
+void MenuItemSprite::updateImagesVisibility() {
+  Node* shown = mNormal;
+  if (!isEnabled()) {
+    if (mDisabled) shown = mDisabled;
+  } else if (isSelected() && mSelectedImage) {
+    shown = mSelectedImage;
+  }
+  for (Node* image : {mNormal, mSelectedImage, mDisabled})
+    if (image) image->setVisible(image == shown);
+}
+
+void MenuItemSprite::selected() {
+  MenuItem::selected();
+  updateImagesVisibility();
+}
+
+void MenuItemSprite::unselected() {
+  MenuItem::unselected();
+  updateImagesVisibility();
+}
+
+void MenuItemSprite::setEnabled(bool enabled) {
+  MenuItem::setEnabled(enabled);
+  updateImagesVisibility();
+}
+
+}  // namespace engine

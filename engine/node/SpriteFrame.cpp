@@ -1,0 +1,27 @@
+#include "engine/node/SpriteFrame.h"
+
+#include "engine/base/Director.h"
+#include "engine/renderer/Texture2D.h"
+#include "engine/renderer/TextureCache.h"
+
+namespace engine {
+
+SpriteFrame* SpriteFrame::create(const std::string& filename, const Rect& rect) {
+  return createWithTexture(Director::getInstance()->getTextureCache()->addImage(filename), rect);
+}
+
+SpriteFrame* SpriteFrame::createWithTexture(Texture2D* texture, const Rect& rect) {
+  if (!texture) return nullptr;
+  SpriteFrame* frame = new SpriteFrame();
+  texture->retain();
+  frame->mTexture = texture;
+  frame->mRect = rect;
+  frame->autorelease();
+  return frame;
+}
+
+SpriteFrame::~SpriteFrame() {
+  if (mTexture) mTexture->release();
+}
+
+}  // namespace engine

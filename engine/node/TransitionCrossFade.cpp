@@ -1,0 +1,29 @@
+#include "engine/node/TransitionCrossFade.h"
+
+#include "engine/renderer/Renderer.h"
+
+namespace engine {
+
+TransitionCrossFade* TransitionCrossFade::create(float duration, Scene* scene) {
+  TransitionCrossFade* t = new TransitionCrossFade();
+  if (!t->initWithDuration(duration, scene)) {
+    delete t;
+    return nullptr;
+  }
+  t->autorelease();
+  return t;
+}
+
+void TransitionCrossFade::drawScenes(Renderer* renderer, Scene* out, Scene* in, float progress) {
+  float base = renderer->getGlobalAlpha();
+  if (out) {
+    renderer->setGlobalAlpha(base * (1 - progress));
+    out->visit(renderer, AffineTransform::IDENTITY);
+  }
+  if (in) {
+    renderer->setGlobalAlpha(base * progress);
+    in->visit(renderer, AffineTransform::IDENTITY);
+  }
+}
+
+}  // namespace engine

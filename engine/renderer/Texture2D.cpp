@@ -1,0 +1,30 @@
+#include "engine/renderer/Texture2D.h"
+
+#include "engine/renderer/Image.h"
+
+namespace engine {
+
+bool Texture2D::initWithImage(Image* image) {
+  if (!image || image->getWidth() <= 0 || image->getHeight() <= 0) return false;
+  mWidth = image->getWidth();
+  mHeight = image->getHeight();
+  mPath = image->getFilePath();
+  mPlaceholder = false;
+  mPixels = std::make_shared<const std::vector<uint8_t>>(image->getData());
+  return true;
+}
+
+void Texture2D::initAsPlaceholder(const std::string& missingName) {
+  mWidth = kPlaceholderSize;
+  mHeight = kPlaceholderSize;
+  mPath = missingName;
+  mPlaceholder = true;
+  mPixels.reset();
+}
+
+const std::vector<uint8_t>& Texture2D::getPixels() const {
+  static const std::vector<uint8_t> kEmpty;
+  return mPixels ? *mPixels : kEmpty;
+}
+
+}  // namespace engine

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/base/Ref.h"
+#include "engine/math/Size.h"
+
+namespace engine {
+
+class Image;
+
+// A picture that sprites draw from. Its size comes from the image; its pixels (RGBA, rows top first) are
+// shared with the image's decoder output and may be empty when no decoder is installed.
+// A placeholder texture stands for an image that was not found.
+class Texture2D : public Ref {
+public:
+  // Side of a placeholder texture in pixels.
+  static const int kPlaceholderSize = 64;
+
+  Texture2D() = default;
+  // Takes size and pixels from the image (which the caller may release afterwards). False for an empty one.
+  bool initWithImage(Image* image);
+  // A placeholder kPlaceholderSize square, labelled with the missing name.
+  void initAsPlaceholder(const std::string& missingName);
+
+  int getPixelsWide() const { return mWidth; }
+  int getPixelsHigh() const { return mHeight; }
+  // In points (one point per pixel).
+  Size getContentSize() const { return Size(float(mWidth), float(mHeight)); }
+  // Nearest-neighbour sampling for this texture.
+  void setAliasTexParameters() { mAliased = true; }
+  void setAntiAliasTexParameters() { mAliased = false; }
+  bool isAliased() const { return mAliased; }
+  bool isPlaceholder() const { return mPlaceholder; }
+  // The file the texture came from, or the missing name for a placeholder.
+  const std::string& getPath() const { return mPath; }
+  void setPath(const std::string& path) { mPath = path; }
+  const std::vector<uint8_t>& getPixels() const;
+
+private:
+  int mWidth = 0;
+  int mHeight = 0;
+  bool mAliased = false;
+  bool mPlaceholder = false;
+  std::string mPath;
+  std::shared_ptr<const std::vector<uint8_t>> mPixels;
+};
+
+}  // namespace engine
