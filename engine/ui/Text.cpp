@@ -1,0 +1,94 @@
+#include "engine/ui/Text.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/renderer/FontMetrics.h"
+#include "engine/renderer/Renderer.h"
+
+namespace engine {
+namespace ui {
+
+namespace {
+
+std::vector<std::string> splitLines(const std::string& text) {
+  std::vector<std::string> lines;
+  size_t start = 0;
+  while (true) {
+    size_t end = text.find('\n', start);
+    lines.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
+    if (end == std::string::npos) return lines;
+    start = end + 1;
+  }
+}
+
+}  // namespace
+
+Text* Text::create() {
+  auto* text = new Text();
+  if (!text->init()) {
+    delete text;
+    return nullptr;
+  }
+  text->autorelease();
+  text->relayout();
+  return text;
+}
+
+Text* Text::create(const std::string& string, const std::string& fontName, float fontSize) {
+  Text* text = create();
+  if (!text) return nullptr;
+  text->mFontName = fontName;
+  text->mFontSize = fontSize;
+  text->setString(string);
+  return text;
+}
+
+void Text::setString(const std::string& text) {
+  mText = text;
+  relayout();
+}
+
+void Text::setFontName(const std::string& name) {
+  mFontName = name;
+  relayout();
+}
+
+void Text::setFontSize(float size) {
+  if (size <= 0) return;
+  mFontSize = size;
+  relayout();
+}
+
+void Text::relayout() {
+  const FontMetrics* metrics = FontMetrics::getInstance();
+  float width = 0;
+  std::vector<std::string> lines = splitLines(mText);
+  for (const std::string& line : lines)
+    width = std::max(width, metrics->lineWidth(mFontName, mFontSize, line));
+  setContentSize(Size(width, metrics->lineHeight(mFontName, mFontSize) * lines.size()));
+}
+
+void Text::draw(Renderer* renderer, const AffineTransform& transform) {
+  const FontMetrics* metrics = FontMetrics::getInstance();
+  Color4B color = drawColor(renderer);
+  float lineHeight = metrics->lineHeight(mFontName, mFontSize);
+  float boxWidth = getContentSize().width;
+  std::vector<std::string> lines = splitLines(mText);
+  for (size_t i = 0; i < lines.size(); ++i) {
+    TextRun run;
+    run.text = lines[i];
+    run.fontName = mFontName;
+    run.fontSize = mFontSize;
+    run.width = metrics->lineWidth(mFontName, mFontSize, lines[i]);
+    run.lineHeight = lineHeight;
+    float x = 0;
+    if (mAlignment == TextHAlignment::CENTER) x = (boxWidth - run.width) / 2;
+    if (mAlignment == TextHAlignment::RIGHT) x = boxWidth - run.width;
+    run.origin = Vec2(x, getContentSize().height - lineHeight * (i + 1));
+    renderer->drawText(run, transform, color);
+  }
+}
+
+}  // namespace ui
+}  // namespace engine

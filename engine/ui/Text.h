@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+
+#include "engine/node/Label.h"
+#include "engine/ui/Widget.h"
+
+namespace engine {
+namespace ui {
+
+// A system-font text widget; "\n" breaks lines. Its size follows the text, measured with the installed
+// font metrics; its colour (setColor) is the text colour.
+class Text : public Widget {
+ public:
+  static Text* create();
+  static Text* create(const std::string& text, const std::string& fontName, float fontSize);
+
+  void setString(const std::string& text);
+  void setText(const std::string& text) { setString(text); }
+  const std::string& getString() const { return mText; }
+  void setFontName(const std::string& name);
+  const std::string& getFontName() const { return mFontName; }
+  void setFontSize(float size);
+  float getFontSize() const { return mFontSize; }
+  // How lines of different widths line up inside the widget.
+  void setTextHorizontalAlignment(TextHAlignment alignment) { mAlignment = alignment; }
+  TextHAlignment getTextHorizontalAlignment() const { return mAlignment; }
+
+  void draw(Renderer* renderer, const AffineTransform& transform) override;
+
+ protected:
+  Text() = default;
+
+ private:
+  void relayout();
+
+  std::string mText;
+  std::string mFontName;
+  float mFontSize = 20;
+  TextHAlignment mAlignment = TextHAlignment::LEFT;
+};
+
+}  // namespace ui
+}  // namespace engine
