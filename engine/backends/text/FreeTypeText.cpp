@@ -158,6 +158,12 @@ void FreeTypeText::measure(const std::string& utf8, const std::string& fontName,
   *height = static_cast<float>(lineHeight26(face, px) * static_cast<long>(lines.size())) / 64.0f;
 }
 
+float FreeTypeText::lineHeight(const std::string& fontName, float size) {
+  if (size <= 0) return 0;
+  const long px = std::lround(size * 64.0f);
+  return static_cast<float>(lineHeight26(faceFor(fontName), px)) / 64.0f;
+}
+
 TextBitmap FreeTypeText::rasterize(const std::string& utf8, const std::string& fontName, float size,
                                    TextAlign align, float scale) {
   TextBitmap out;

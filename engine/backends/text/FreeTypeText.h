@@ -28,6 +28,8 @@ public:
 
   // Width of the widest line and lines × line height, in points, for text at `size` points.
   void measure(const std::string& utf8, const std::string& fontName, float size, float* width, float* height);
+  // Distance between baselines, in points, at `size` points.
+  float lineHeight(const std::string& fontName, float size);
   // The text drawn at size × scale pixels, each line aligned within the widest one. The bitmap is the
   // measured size times scale, rounded up.
   TextBitmap rasterize(const std::string& utf8, const std::string& fontName, float size, TextAlign align,

@@ -1,0 +1,241 @@
+#include "engine/backends/render/SoftwareRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/backends/webview/WebView.h"
+#include "engine/platform/GLView.h"
+#include "engine/renderer/Texture2D.h"
+
+namespace engine {
+
+namespace {
+
+constexpr size_t kTextCacheSoftLimit = 256;
+constexpr size_t kTextCacheHardLimit = 4096;
+constexpr unsigned long kTextKeepFrames = 60;
+const char* const kPlaceholderFont = "Arial";
+
+PixelTransform pixelTransform(const AffineTransform& t) { return PixelTransform{t.a, t.b, t.c, t.d, t.tx, t.ty}; }
+
+PixelColor pixelColor(const Color4B& c) { return PixelColor{c.r, c.g, c.b, c.a}; }
+
+float uniformScale(const AffineTransform& t) { return std::sqrt(std::fabs(t.a * t.d - t.b * t.c)); }
+
+AffineTransform makeTransform(float a, float b, float c, float d, float tx, float ty) {
+  AffineTransform t;
+  t.a = a, t.b = b, t.c = c, t.d = d, t.tx = tx, t.ty = ty;
+  return t;
+}
+
+std::string baseName(const std::string& path) {
+  const size_t slash = path.find_last_of('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+}  // namespace
+
+SoftwareRenderer::SoftwareRenderer() = default;
+SoftwareRenderer::~SoftwareRenderer() = default;
+
+void SoftwareRenderer::beginFrame(const GLView* view) {
+  const int width = view ? static_cast<int>(std::lround(view->getFrameSize().width)) : 640;
+  const int height = view ? static_cast<int>(std::lround(view->getFrameSize().height)) : 1136;
+  if (mFrame.width() != width || mFrame.height() != height) mFrame.resize(width, height);
+  mFrame.resetClip();
+  mFrame.clear(PixelColor{0, 0, 0, 255});
+  const Rect viewPort = view ? view->getViewPortRect() : Rect(0, 0, float(width), float(height));
+  const float sx = view ? view->getScaleX() : 1.0f;
+  const float sy = view ? view->getScaleY() : 1.0f;
+  const float h = static_cast<float>(height);
+  // Design points (y up) to frame pixels (y down).
+  Target frame{&mFrame, makeTransform(sx, 0, 0, -sy, viewPort.origin.x, h - viewPort.origin.y)};
+  mFrame.setClip(static_cast<int>(std::floor(viewPort.getMinX())), static_cast<int>(std::floor(h - viewPort.getMaxY())),
+                 static_cast<int>(std::ceil(viewPort.getMaxX())), static_cast<int>(std::ceil(h - viewPort.getMinY())));
+  mTargets.insert(mTargets.begin(), frame);
+  mInFrame = true;
+}
+
+void SoftwareRenderer::endFrame() {
+  if (!mInFrame) return;
+  mFrame.resetClip();
+  drawWebViews();
+  mTargets.erase(std::remove_if(mTargets.begin(), mTargets.end(), [this](const Target& t) { return t.buffer == &mFrame; }),
+                 mTargets.end());
+  mInFrame = false;
+  ++mFramesDrawn;
+  if (mTextCache.size() > kTextCacheHardLimit) {
+    mTextCache.clear();
+  } else if (mTextCache.size() > kTextCacheSoftLimit) {
+    for (auto it = mTextCache.begin(); it != mTextCache.end();) {
+      it = it->second.lastUsed + kTextKeepFrames < mFramesDrawn ? mTextCache.erase(it) : std::next(it);
+    }
+  }
+}
+
+AffineTransform SoftwareRenderer::toPixel(const AffineTransform& nodeToDesign) {
+  return current().toPixel.concat(nodeToDesign);
+}
+
+void SoftwareRenderer::drawQuad(const Texture2D* texture, const Rect& textureRect, const Size& size,
+                                const AffineTransform& transform, const Color4B& color) {
+  if (mTargets.empty() || size.width == 0 || size.height == 0) return;
+  if (!texture) {
+    drawSolidPolygon({Vec2(0, 0), Vec2(size.width, 0), Vec2(size.width, size.height), Vec2(0, size.height)},
+                     transform, color);
+    return;
+  }
+  const int w = texture->getPixelsWide(), h = texture->getPixelsHigh();
+  const std::vector<uint8_t>& pixels = texture->getPixels();
+  if (texture->isPlaceholder() || w <= 0 || h <= 0 || pixels.size() != static_cast<size_t>(w) * h * 4) {
+    drawPlaceholder(texture->getPath(), size, transform, color);
+    return;
+  }
+  if (textureRect.size.width <= 0 || textureRect.size.height <= 0) return;
+  // Texels of the rectangle (y down) to node points (y up).
+  const AffineTransform texelToNode =
+      makeTransform(size.width / textureRect.size.width, 0, 0, -size.height / textureRect.size.height, 0, size.height);
+  const AffineTransform m = toPixel(transform).concat(texelToNode);
+  current().buffer->drawImage(PixelSource{pixels.data(), w, h, false}, static_cast<int>(std::lround(textureRect.origin.x)),
+                              static_cast<int>(std::lround(textureRect.origin.y)),
+                              static_cast<int>(std::lround(textureRect.size.width)),
+                              static_cast<int>(std::lround(textureRect.size.height)), pixelTransform(m),
+                              pixelColor(color), texture->isAliased());
+}
+
+void SoftwareRenderer::drawPlaceholder(const std::string& name, const Size& size, const AffineTransform& transform,
+                                       const Color4B& color) {
+  auto shade = [&color](int level) {
+    return Color4B(static_cast<uint8_t>(level * color.r / 255), static_cast<uint8_t>(level * color.g / 255),
+                   static_cast<uint8_t>(level * color.b / 255), color.a);
+  };
+  const float w = size.width, h = size.height;
+  drawSolidPolygon({Vec2(0, 0), Vec2(w, 0), Vec2(w, h), Vec2(0, h)}, transform, shade(150));
+  const float border = std::max(1.0f, std::min(w, h) * 0.04f);
+  const Color4B edge = shade(70);
+  drawSegment(Vec2(0, 0), Vec2(w, 0), border, transform, edge);
+  drawSegment(Vec2(w, 0), Vec2(w, h), border, transform, edge);
+  drawSegment(Vec2(w, h), Vec2(0, h), border, transform, edge);
+  drawSegment(Vec2(0, h), Vec2(0, 0), border, transform, edge);
+  const std::string label = baseName(name);
+  if (label.empty()) return;
+  float textW = 0, textH = 0;
+  FreeTypeText* text = FreeTypeText::getInstance();
+  const float probe = 20;
+  text->measure(label, kPlaceholderFont, probe, &textW, &textH);
+  if (textW <= 0 || textH <= 0) return;
+  const float fit = std::min((w * 0.9f) / textW, (h * 0.5f) / textH) * probe;
+  const float fontSize = std::clamp(fit, 4.0f, 28.0f);
+  text->measure(label, kPlaceholderFont, fontSize, &textW, &textH);
+  drawLabelText(label, kPlaceholderFont, fontSize, Vec2((w - textW) / 2, (h - textH) / 2), textH, transform,
+                Color4B(255, 255, 255, color.a));
+}
+
+void SoftwareRenderer::drawSolidPolygon(const std::vector<Vec2>& points, const AffineTransform& transform,
+                                        const Color4B& color) {
+  if (mTargets.empty() || points.size() < 3) return;
+  const AffineTransform m = toPixel(transform);
+  std::vector<float> xy;
+  xy.reserve(points.size() * 2);
+  for (const Vec2& p : points) {
+    const Vec2 q = m.apply(p);
+    xy.push_back(q.x);
+    xy.push_back(q.y);
+  }
+  current().buffer->fillPolygon(xy.data(), static_cast<int>(points.size()), pixelColor(color));
+}
+
+void SoftwareRenderer::drawSegment(const Vec2& from, const Vec2& to, float width, const AffineTransform& transform,
+                                   const Color4B& color) {
+  if (mTargets.empty()) return;
+  const AffineTransform m = toPixel(transform);
+  const Vec2 a = m.apply(from), b = m.apply(to);
+  current().buffer->drawLine(a.x, a.y, b.x, b.y, width * uniformScale(m), pixelColor(color));
+}
+
+void SoftwareRenderer::drawText(const TextRun& run, const AffineTransform& transform, const Color4B& color) {
+  drawLabelText(run.text, run.fontName, run.fontSize, run.origin, run.lineHeight, transform, color);
+}
+
+const TextBitmap& SoftwareRenderer::textBitmap(const std::string& text, const std::string& font, float pixelSize) {
+  std::string key = font;
+  key += '\x1f';
+  key += std::to_string(pixelSize);
+  key += '\x1f';
+  key += text;
+  auto it = mTextCache.find(key);
+  if (it == mTextCache.end()) {
+    CachedText entry{FreeTypeText::getInstance()->rasterize(text, font, pixelSize, TextAlign::Left), 0};
+    it = mTextCache.emplace(std::move(key), std::move(entry)).first;
+  }
+  it->second.lastUsed = mFramesDrawn;
+  return it->second.bitmap;
+}
+
+void SoftwareRenderer::drawLabelText(const std::string& text, const std::string& font, float size, const Vec2& origin,
+                                     float lineHeight, const AffineTransform& transform, const Color4B& color) {
+  if (mTargets.empty() || text.empty() || size <= 0 || color.a == 0) return;
+  const AffineTransform m = toPixel(transform);
+  const float scale = uniformScale(m);
+  if (scale <= 0) return;
+  // Quarter-pixel steps keep the cache small while text stays sharp at the drawn size.
+  const float pixelSize = std::max(1.0f, std::round(size * scale * 4.0f) / 4.0f);
+  const TextBitmap& bitmap = textBitmap(text, font, pixelSize);
+  if (bitmap.width == 0 || bitmap.height == 0) return;
+  const float q = pixelSize / size;
+  // Bitmap pixels (y down, top of the line box first) to node points.
+  const AffineTransform bitmapToNode = makeTransform(1 / q, 0, 0, -1 / q, origin.x, origin.y + lineHeight);
+  current().buffer->drawImage(PixelSource{bitmap.coverage.data(), bitmap.width, bitmap.height, true}, 0, 0,
+                              bitmap.width, bitmap.height, pixelTransform(m.concat(bitmapToNode)), pixelColor(color),
+                              false);
+}
+
+void SoftwareRenderer::drawWebViews() {
+  const float kAddressSize = 18;
+  for (const WebView* view : WebView::getLiveViews()) {
+    const WebView::PixelRect& r = view->getRect();
+    if (!view->isVisible() || r.width <= 0 || r.height <= 0) continue;
+    const float x0 = float(r.x), y0 = float(r.y), x1 = float(r.x + r.width), y1 = float(r.y + r.height);
+    const float panel[] = {x0, y0, x1, y0, x1, y1, x0, y1};
+    mFrame.fillPolygon(panel, 4, PixelColor{248, 248, 244, 255});
+    const PixelColor frameColor{90, 90, 90, 255};
+    mFrame.drawLine(x0, y0 + 1, x1, y0 + 1, 3, frameColor);
+    mFrame.drawLine(x1 - 1, y0, x1 - 1, y1, 3, frameColor);
+    mFrame.drawLine(x1, y1 - 1, x0, y1 - 1, 3, frameColor);
+    mFrame.drawLine(x0 + 1, y1, x0 + 1, y0, 3, frameColor);
+    if (view->getURL().empty()) continue;
+    const TextBitmap& address = textBitmap(view->getURL(), kPlaceholderFont, kAddressSize);
+    mFrame.setClip(r.x + 4, r.y + 4, r.x + r.width - 4, r.y + r.height - 4);
+    mFrame.drawImage(PixelSource{address.coverage.data(), address.width, address.height, true}, 0, 0, address.width,
+                     address.height, PixelTransform{1, 0, 0, 1, x0 + 10, y0 + 10}, PixelColor{40, 40, 120, 255},
+                     true);
+    mFrame.resetClip();
+  }
+}
+
+void SoftwareRenderer::beginRenderTarget(int width, int height, const Color4B& clear) {
+  mTargetBuffers.emplace_back(std::max(0, width), std::max(0, height));
+  Framebuffer& buffer = mTargetBuffers.back();
+  buffer.clear(pixelColor(clear));
+  mTargets.push_back(Target{&buffer, makeTransform(1, 0, 0, -1, 0, static_cast<float>(height))});
+}
+
+void SoftwareRenderer::endRenderTarget(std::vector<uint8_t>* rgba) {
+  if (mTargetBuffers.empty() || mTargets.empty() || mTargets.back().buffer != &mTargetBuffers.back()) {
+    if (rgba) rgba->clear();
+    return;
+  }
+  if (rgba) *rgba = mTargetBuffers.back().toStraightRgba();
+  mTargets.pop_back();
+  mTargetBuffers.pop_back();
+}
+
+bool SoftwareRenderer::readPixels(std::vector<uint8_t>* rgba, int* width, int* height) {
+  if (mFramesDrawn == 0 || mFrame.width() == 0) return false;
+  *rgba = mFrame.toStraightRgba();
+  *width = mFrame.width();
+  *height = mFrame.height();
+  return true;
+}
+
+}  // namespace engine

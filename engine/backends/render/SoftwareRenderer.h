@@ -1,0 +1,69 @@
+#pragma once
+
+#include <list>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/backends/render/Framebuffer.h"
+#include "engine/backends/text/FreeTypeText.h"
+#include "engine/renderer/Renderer.h"
+
+namespace engine {
+
+// Draws the node tree into an RGBA framebuffer of the window's pixel size under the view's resolution
+// policy (bars stay black), and render targets into framebuffers of their own. Text comes from
+// FreeTypeText at the drawn scale; missing images are drawn as a tinted box labelled with their name;
+// visible web views are drawn over the frame as framed panels showing their address.
+class SoftwareRenderer : public Renderer {
+public:
+  SoftwareRenderer();
+  ~SoftwareRenderer() override;
+
+  void beginFrame(const GLView* view) override;
+  void endFrame() override;
+  void drawQuad(const Texture2D* texture, const Rect& textureRect, const Size& size,
+                const AffineTransform& transform, const Color4B& color) override;
+  void drawSolidPolygon(const std::vector<Vec2>& points, const AffineTransform& transform,
+                        const Color4B& color) override;
+  void drawSegment(const Vec2& from, const Vec2& to, float width, const AffineTransform& transform,
+                   const Color4B& color) override;
+  void drawText(const TextRun& run, const AffineTransform& transform, const Color4B& color) override;
+  void beginRenderTarget(int width, int height, const Color4B& clear) override;
+  void endRenderTarget(std::vector<uint8_t>* rgba) override;
+  bool readPixels(std::vector<uint8_t>* rgba, int* width, int* height) override;
+
+  // The frame being drawn, or the last one finished (premultiplied; opaque frames equal straight RGBA).
+  const Framebuffer& getFrame() const { return mFrame; }
+  unsigned long getFramesDrawn() const { return mFramesDrawn; }
+
+private:
+  // Where drawing goes: the frame or a render target, with its design-to-pixel mapping.
+  struct Target {
+    Framebuffer* buffer;
+    AffineTransform toPixel;
+  };
+  struct CachedText {
+    TextBitmap bitmap;
+    unsigned long lastUsed;
+  };
+
+  Target& current() { return mTargets.back(); }
+  AffineTransform toPixel(const AffineTransform& nodeToDesign);
+  void drawPlaceholder(const std::string& name, const Size& size, const AffineTransform& transform,
+                       const Color4B& color);
+  void drawLabelText(const std::string& text, const std::string& font, float size, const Vec2& origin,
+                     float lineHeight, const AffineTransform& transform, const Color4B& color);
+  void drawWebViews();
+  const TextBitmap& textBitmap(const std::string& text, const std::string& font, float pixelSize);
+
+  Framebuffer mFrame;
+  std::vector<Target> mTargets;  // the frame first, render targets above it
+  std::list<Framebuffer> mTargetBuffers;
+  bool mInFrame = false;
+  unsigned long mFramesDrawn = 0;
+  std::unordered_map<std::string, CachedText> mTextCache;
+  unsigned long mTextUses = 0;
+};
+
+}  // namespace engine
