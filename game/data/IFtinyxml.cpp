@@ -77,6 +77,13 @@ bool IFtinyxml::writeXMLFile() {
   return true;
 }
 
+bool IFtinyxml::printsParseable() const {
+  if (!mDoc) return false;
+  tinyxml2::XMLPrinter printer;
+  mDoc->Print(&printer);
+  return parse(printer.CStr()) != nullptr;
+}
+
 std::unique_ptr<XMLDocument> IFtinyxml::parse(const char* text) {
   if (!text) return nullptr;
   std::unique_ptr<XMLDocument> doc = newDocument();

@@ -29,6 +29,9 @@ class IFtinyxml {
   // document stays). *noText, when given, tells whether the storage held no text at all (no bytes, or an
   // empty text), as opposed to text that did not parse.
   tinyxml2::XMLDocument* readXMLFile(bool* noText = nullptr);
+  // True when the document, printed, parses again. The XML library accepts some damaged texts that it
+  // then prints in a form it rejects.
+  bool printsParseable() const;
   // Parses text (up to its zero byte) into a new document; null when it does not parse.
   static std::unique_ptr<tinyxml2::XMLDocument> parse(const char* text);
 

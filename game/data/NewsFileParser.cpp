@@ -5,7 +5,7 @@
 std::vector<std::string> NewsFileParser::lines(const std::string& text) {
   std::vector<std::string> pieces = SaveData::split(text, '\n');
   for (std::string& line : pieces) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
+    while (!line.empty() && line.back() == '\r') line.pop_back();
   }
   return pieces;
 }

@@ -12,9 +12,9 @@ class NewsFileParser {
     std::vector<std::string> paths;  // in file order; the store sorts them
   };
 
-  // A carriage return at a line end is ignored and empty lines are no path.
+  // Carriage returns at a line end are ignored and empty lines are no path.
   static Result parse(const std::string& text);
 
-  // The lines of a server text file split at "\n", each without a trailing "\r".
+  // The lines of a server text file split at "\n", each without its trailing "\r"s.
   static std::vector<std::string> lines(const std::string& text);
 };

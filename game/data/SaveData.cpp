@@ -209,6 +209,11 @@ bool SaveData::Load() {
     engine::log(kTag, "the stored save has no \"%s\" element", SaveKeys::kRoot);
     return false;
   }
+  // Saves update this document in place; one that would print unreadable is replaced by a clean one.
+  if (!mXml.printsParseable()) {
+    engine::log(kTag, "the stored save is damaged; the next save writes a clean document");
+    mXml.makeXMLData();
+  }
   return true;
 }
 

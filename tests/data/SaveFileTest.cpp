@@ -81,6 +81,18 @@ TEST_F(SaveFileTest, TheStoredDocumentIsUpdatedInPlace) {
   EXPECT_TRUE(again->getGalleryWall().empty());  // old wallpapers do not come back
 }
 
+TEST_F(SaveFileTest, ADamagedDocumentTheLibraryAcceptsIsNotWrittenBackUnreadable) {
+  // tinyxml2 accepts the stray text and closing tag, but would print text that it then rejects.
+  storage.store("<root><Coin>12</Coin></root>x</root>");
+  SaveData* s = save();
+  ASSERT_FALSE(s->getPlaydataInitSuccess());
+  EXPECT_EQ(s->getCoin(), 12);
+  s->SaveDataDoIfFlag();
+  s = restart();
+  EXPECT_FALSE(s->getPlaydataInitSuccess());
+  EXPECT_EQ(s->getCoin(), 12);
+}
+
 TEST_F(SaveFileTest, MissingKeysReadAsTheirDefaults) {
   storage.store(document(""));
   SaveData* s = save();

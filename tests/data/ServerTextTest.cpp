@@ -30,6 +30,7 @@ TEST(ServerTextTest, NewsFile) {
       {"empty file", "", -1, {}},
       {"End first", "End\n1\na", -1, {}},
       {"a lone CR", "\r", -1, {}},
+      {"several CRs at a line end", "a\r\r\nb", -1, {"a", "b"}},
       {"CR inside a line stays", "a\rb\n", -1, {"a\rb"}},
   };
   for (const Case& c : cases) {
