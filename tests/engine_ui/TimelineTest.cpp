@@ -194,6 +194,7 @@ TEST_F(TimelineTest, LoadingAFileAgainRebindsLookupsAndKeepsOldObjectsOnTheirTre
   Node* secondIcon = second->getChildByName("panel")->getChildByName("icon");
 
   TimelineAction* latest = manager->getActionByName(kSample, "pop");
+  latest->retain();
   EXPECT_NE(latest, first);
   EXPECT_EQ(latest->getRootWidget(), second);
   EXPECT_EQ(first->getRootWidget(), mRoot);
@@ -217,6 +218,7 @@ TEST_F(TimelineTest, LoadingAFileAgainRebindsLookupsAndKeepsOldObjectsOnTheirTre
   EXPECT_NEAR(secondIcon->getPositionX(), 80, 1e-3);
   EXPECT_EQ(manager->getActionByName(kSample, "pop"), nullptr);
   first->release();
+  latest->release();
 }
 
 TEST_F(TimelineTest, TimelinesDriveWidgetsMovedOutOfTheirLayout) {
