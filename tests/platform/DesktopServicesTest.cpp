@@ -89,8 +89,8 @@ TEST_F(DesktopServicesTest, PurchaseIsAnsweredOnceAndConsumed) {
   start();
   P::PurchaseIF::requestPurchase(&a, k250);
   EXPECT_EQ(a.take(), "");  // nothing before the engine thread drains
-  EXPECT_EQ(JvmHarness::drainAnswers(), 1);
-  EXPECT_EQ(JvmHarness::drainAnswers(), 0);
+  EXPECT_EQ(AppInterface::drainAnswers(), 1);
+  EXPECT_EQ(AppInterface::drainAnswers(), 0);
   EXPECT_EQ(a.take(), std::string("onPurchaseFinised|") + k250 + "|0");
   EXPECT_EQ(readFile(dir.path() + "purchases.txt"), "");
   EXPECT_EQ(readFile(dir.path() + "purchases.log"), std::string("bought\t") + k250 + "\n");
