@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "engine/node/Node.h"
 #include "game/util/Random.h"
 
 namespace swutil {
@@ -75,6 +76,26 @@ float Math::getAngleRadian(float x, float y) {
 float Math::getAngleDegree(float x, float y) {
   const float deg = getAngleRadian(x, y) * 180.0f / 3.141592f;
   return y < 0 ? 360.0f - deg : deg;
+}
+
+engine::Rect Math::makeRect(const engine::Size& size, const engine::Vec2& position,
+                            const engine::Vec2& anchor, float scale, float dx, float dy) {
+  const float w = size.width;
+  const float h = size.height;
+  const float x = position.x - w * scale / 2 + std::trunc(dx + (0.5f - anchor.x) * w);
+  const float y = position.y - h * scale / 2 + std::trunc(dy + (0.5f - anchor.y) * h);
+  return engine::Rect(x, y, w * scale, h * scale);
+}
+
+engine::Rect Math::makeRect(const engine::Vec2& position, const engine::Vec2& anchor, int w, int h, float dx,
+                            float dy) {
+  return makeRect(engine::Size(static_cast<float>(w), static_cast<float>(h)), position, anchor, 1, dx, dy);
+}
+
+engine::Rect Math::makeRect(const engine::Node* node, float scale, float dx, float dy) {
+  if (node == nullptr) return engine::Rect();
+  const engine::Vec2 position = node->convertToWorldSpace(node->getAnchorPointInPoints());
+  return makeRect(node->getContentSize(), position, node->getAnchorPoint(), scale, dx, dy);
 }
 
 }  // namespace swutil

@@ -2,6 +2,14 @@
 
 #include <vector>
 
+#include "engine/math/Rect.h"
+#include "engine/math/Size.h"
+#include "engine/math/Vec2.h"
+
+namespace engine {
+class Node;
+}
+
 namespace swutil {
 
 // Random numbers (from Random::arc4random) and angles.
@@ -23,6 +31,15 @@ class Math {
   float getAngleRadian(float x, float y);
   // The same in degrees over the full turn (0 to 360), 0 for (0, 0).
   float getAngleDegree(float x, float y);
+
+  // The rectangle of size * scale centred on position, moved by the whole part of
+  // (d + (0.5 - anchor) * size) on each axis.
+  engine::Rect makeRect(const engine::Size& size, const engine::Vec2& position, const engine::Vec2& anchor,
+                        float scale = 1, float dx = 0, float dy = 0);
+  engine::Rect makeRect(const engine::Vec2& position, const engine::Vec2& anchor, int w, int h, float dx = 0,
+                        float dy = 0);
+  // The same for a node: its content size and anchor point, at its anchor point in world space.
+  engine::Rect makeRect(const engine::Node* node, float scale = 1, float dx = 0, float dy = 0);
 
  private:
   Math();

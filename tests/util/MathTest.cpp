@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/node/Node.h"
+#include "engine/testing/SceneTestDriver.h"
 #include "game/util/Clock.h"
 #include "game/util/Math.h"
 #include "game/util/Random.h"
@@ -99,4 +101,40 @@ TEST(Timer, CountsMillisecondsOnTheGameClock) {
   EXPECT_EQ(t->getMSec(), 1000);
   swutil::Timer::deleteInstance();
   Clock::setSourceForTest(nullptr);
+}
+
+TEST(Math, MakeRect) {
+  engine::SceneTestDriver driver;
+  Math* m = Math::getInstance();
+  struct Case {
+    engine::Size size;
+    engine::Vec2 pos, anchor;
+    float scale, dx, dy;
+    engine::Rect expected;
+  };
+  const Case cases[] = {
+      {{100, 50}, {200, 300}, {0.5f, 0.5f}, 1, 0, 0, {150, 275, 100, 50}},
+      {{100, 50}, {200, 300}, {0, 0}, 1, 0, 0, {200, 300, 100, 50}},
+      {{100, 50}, {200, 300}, {0.5f, 0.5f}, 2, 0, 0, {100, 250, 200, 100}},
+      {{100, 50}, {200, 300}, {0.5f, 0.5f}, 1, 3.7f, -2.5f, {153, 273, 100, 50}},
+      {{10, 10}, {0, 0}, {0.33f, 0.5f}, 1, 0, 0, {-4, -5, 10, 10}},  // trunc(1.7) = 1
+  };
+  for (const Case& c : cases) {
+    engine::Rect r = m->makeRect(c.size, c.pos, c.anchor, c.scale, c.dx, c.dy);
+    EXPECT_TRUE(r.equals(c.expected))
+        << r.origin.x << "," << r.origin.y << " " << r.size.width << "x" << r.size.height;
+  }
+  EXPECT_TRUE(m->makeRect(engine::Vec2(200, 300), engine::Vec2(0, 0), 100, 50).equals({200, 300, 100, 50}));
+
+  auto* parent = engine::Node::create();
+  auto* node = engine::Node::create();
+  parent->setPosition(engine::Vec2(10, 20));
+  parent->addChild(node);
+  node->setContentSize(engine::Size(40, 20));
+  node->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+  node->setPosition(engine::Vec2(100, 100));
+  // The anchor sits at (110, 120) in the world; the rectangle is centred on it.
+  EXPECT_TRUE(m->makeRect(node).equals({90, 110, 40, 20}));
+  EXPECT_TRUE(m->makeRect(node, 0.5f).equals({100, 115, 20, 10}));
+  EXPECT_TRUE(m->makeRect(nullptr).equals(engine::Rect()));
 }
