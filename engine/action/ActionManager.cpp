@@ -14,9 +14,8 @@ ActionManager::~ActionManager() { removeAllActions(); }
 void ActionManager::addAction(Action* action, Node* target) {
   if (!action || !target) return;
   action->retain();
-  mEntries.push_back({action, target, Director::getInstance()->getScheduler()->firstTickForNewWork()});
+  mEntries.push_back({action, target, Director::getInstance()->getScheduler()->firstTickForNewWork(), false});
   ++mCounts[target];
-  action->startWithTarget(target);
 }
 
 void ActionManager::drop(size_t index) {
@@ -67,6 +66,10 @@ void ActionManager::update(float dt) {
     // Both stay alive through the step even when the step removes the node (B9).
     e.action->retain();
     e.target->retain();
+    if (!e.started) {
+      mEntries[i].started = true;
+      e.action->startWithTarget(e.target);
+    }
     e.action->step(dt);
     if (mEntries[i].action == e.action && e.action->isDone()) {
       e.action->stop();

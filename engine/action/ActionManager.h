@@ -9,15 +9,16 @@ namespace engine {
 class Action;
 class Node;
 
-// Runs every action in the order it was started. An action of a node that is not running is kept and
-// waits; removing the node's actions (cleanup, destruction) drops them. Actions added while actions are
-// being stepped wait for the next tick.
+// Runs every action in the order it was started. An action starts on its target at its first step, so it
+// begins from the node's state at that moment. An action of a node that is not running is kept and waits;
+// removing the node's actions (cleanup, destruction) drops them. Actions added while actions are being
+// stepped wait for the next tick.
 class ActionManager {
 public:
   ActionManager() = default;
   ~ActionManager();
 
-  // Holds a reference to the action and starts it on the target.
+  // Holds a reference to the action until it is done or removed.
   void addAction(Action* action, Node* target);
   void removeAction(Action* action);
   void removeAllActionsFromTarget(const Node* target);
@@ -32,6 +33,7 @@ private:
     Action* action;
     Node* target;
     unsigned long firstTick;
+    bool started;
   };
   void drop(size_t index);
   void compact();

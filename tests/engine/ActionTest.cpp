@@ -1,0 +1,290 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "engine/action/Animate.h"
+#include "engine/action/Animation.h"
+#include "engine/action/BezierBy.h"
+#include "engine/action/CallFunc.h"
+#include "engine/action/DelayTime.h"
+#include "engine/action/EaseBackIn.h"
+#include "engine/action/EaseBackInOut.h"
+#include "engine/action/EaseBackOut.h"
+#include "engine/action/EaseBounceOut.h"
+#include "engine/action/EaseElasticOut.h"
+#include "engine/action/EaseIn.h"
+#include "engine/action/EaseInOut.h"
+#include "engine/action/EaseOut.h"
+#include "engine/action/EaseSineIn.h"
+#include "engine/action/EaseSineInOut.h"
+#include "engine/action/EaseSineOut.h"
+#include "engine/action/FadeIn.h"
+#include "engine/action/FadeOut.h"
+#include "engine/action/FadeTo.h"
+#include "engine/action/Hide.h"
+#include "engine/action/JumpBy.h"
+#include "engine/action/MoveBy.h"
+#include "engine/action/MoveTo.h"
+#include "engine/action/RemoveSelf.h"
+#include "engine/action/Repeat.h"
+#include "engine/action/RepeatForever.h"
+#include "engine/action/RotateBy.h"
+#include "engine/action/RotateTo.h"
+#include "engine/action/ScaleTo.h"
+#include "engine/action/Sequence.h"
+#include "engine/action/Show.h"
+#include "engine/action/Spawn.h"
+#include "engine/action/TintTo.h"
+#include "engine/base/Director.h"
+#include "engine/node/Scene.h"
+#include "engine/node/Sprite.h"
+#include "engine/node/SpriteFrame.h"
+#include "engine/testing/SceneTestDriver.h"
+
+using namespace engine;
+
+namespace {
+
+class ActionTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    scene = Scene::create();
+    Director::getInstance()->runWithScene(scene);
+    driver.step();
+    node = Node::create();
+    scene->addChild(node);
+  }
+  SceneTestDriver driver;
+  Scene* scene = nullptr;
+  Node* node = nullptr;
+};
+
+// Frames until a callback at the end of `action` runs, when started between ticks.
+int framesUntilDone(Node* node, SceneTestDriver& driver, FiniteTimeAction* action) {
+  bool done = false;
+  node->runAction(Sequence::create(action, CallFunc::create([&] { done = true; }), nullptr));
+  int frames = 0;
+  while (!done && frames < 1000) {
+    driver.step();
+    ++frames;
+  }
+  return frames;
+}
+
+TEST_F(ActionTest, FirstStepAddsNoTimeAndDelayEndsWhenElapsedReachesIt) {
+  // Steps at elapsed 0, 1/60, ... 30/60: 31 ticks for half a second.
+  EXPECT_EQ(framesUntilDone(node, driver, DelayTime::create(0.5f)), 31);
+  EXPECT_EQ(framesUntilDone(node, driver, DelayTime::create(0)), 1);
+  EXPECT_EQ(framesUntilDone(node, driver, DelayTime::create(0.01f)), 2);
+}
+
+TEST_F(ActionTest, SequenceStartingWithCallFuncCallsAtTheFirstStepNotInRunAction) {
+  bool called = false;
+  node->runAction(Sequence::create(CallFunc::create([&] { called = true; }), nullptr));
+  EXPECT_FALSE(called);
+  driver.step();
+  EXPECT_TRUE(called);
+}
+
+TEST_F(ActionTest, WorkStartedWhileSteppingWaitsForTheNextTick) {
+  // A DelayTime(0.01) run from a CallFunc (phase 2) completes two ticks later.
+  int tickOfStart = -1, tickOfEnd = -1, tick = 0;
+  node->runAction(CallFunc::create([&] {
+    tickOfStart = tick;
+    node->runAction(Sequence::create(DelayTime::create(0.01f), CallFunc::create([&] { tickOfEnd = tick; }), nullptr));
+  }));
+  for (tick = 1; tick <= 5; ++tick) driver.step();
+  EXPECT_EQ(tickOfStart, 1);
+  EXPECT_EQ(tickOfEnd, 3);
+}
+
+TEST_F(ActionTest, RelativeActionsComposeAndKeepMovesMadeBetweenSteps) {
+  node->setPosition(100, 100);
+  node->runAction(MoveBy::create(0.5f, Vec2(60, 0)));
+  node->runAction(MoveBy::create(0.25f, Vec2(0, 30)));
+  node->runAction(RotateBy::create(0.5f, 90));
+  node->runAction(RotateBy::create(0.5f, -30));
+  driver.step(5);
+  node->setPositionX(node->getPositionX() + 1000);
+  driver.step(40);
+  EXPECT_NEAR(node->getPositionX(), 1160, 1e-3);
+  EXPECT_NEAR(node->getPositionY(), 130, 1e-3);
+  EXPECT_NEAR(node->getRotation(), 60, 1e-3);
+}
+
+TEST_F(ActionTest, JumpAndBezierEndAtTheirDeltaAndJumpPeaksAtItsHeight) {
+  node->setPosition(0, 0);
+  node->runAction(JumpBy::create(1.0f, Vec2(0, 0), 600, 1));
+  driver.step(31);  // elapsed 0.5: the top of the one jump
+  EXPECT_NEAR(node->getPositionY(), 600, 1e-2);
+  driver.step(40);
+  EXPECT_NEAR(node->getPositionY(), 0, 1e-3);
+
+  BezierConfig c{Vec2(0, 100), Vec2(100, 100), Vec2(100, 0)};
+  node->runAction(BezierBy::create(0.5f, c));
+  driver.step(40);
+  EXPECT_NEAR(node->getPositionX(), 100, 1e-3);
+  EXPECT_NEAR(node->getPositionY(), 0, 1e-3);
+}
+
+TEST_F(ActionTest, AbsoluteActionsSetTheirValueAndTheLastSteppedWins) {
+  node->runAction(MoveTo::create(0.5f, Vec2(10, 10)));
+  node->runAction(MoveTo::create(0.5f, Vec2(50, 50)));
+  node->runAction(ScaleTo::create(0.2f, 1.2f, 0.8f));
+  node->runAction(TintTo::create(0.2f, 255, 0, 0));
+  driver.step(40);
+  EXPECT_EQ(node->getPosition(), Vec2(50, 50));
+  EXPECT_FLOAT_EQ(node->getScaleX(), 1.2f);
+  EXPECT_FLOAT_EQ(node->getScaleY(), 0.8f);
+  EXPECT_EQ(node->getColor(), Color3B::RED);
+}
+
+TEST_F(ActionTest, RotateToTurnsTheShortWay) {
+  struct Case {
+    float from, to, midway;
+  } cases[] = {{350, 10, 360}, {10, 350, 0}, {0, 180, 90}, {0, -180, 90}, {90, -30, 30}};
+  for (const Case& c : cases) {
+    node->setRotation(c.from);
+    node->runAction(RotateTo::create(1.0f, c.to));
+    driver.step(31);
+    EXPECT_NEAR(node->getRotation(), c.midway, 1e-2) << c.from << " -> " << c.to;
+    driver.step(40);
+  }
+}
+
+TEST_F(ActionTest, FadesStartFromTheCurrentOpacity) {
+  node->setOpacity(100);
+  node->runAction(FadeIn::create(0.5f));
+  driver.step(31);
+  EXPECT_EQ(node->getOpacity(), 255);
+  node->runAction(FadeTo::create(0.5f, 128));
+  driver.step(16);
+  EXPECT_NEAR(node->getOpacity(), 191, 1);
+  driver.step(20);
+  node->runAction(FadeOut::create(0.1f));
+  driver.step(10);
+  EXPECT_EQ(node->getOpacity(), 0);
+}
+
+TEST_F(ActionTest, SpawnLastsAsLongAsItsLongestMember) {
+  EXPECT_EQ(framesUntilDone(node, driver, Spawn::create(DelayTime::create(0.1f), DelayTime::create(0.5f), nullptr)),
+            31);
+}
+
+TEST_F(ActionTest, RepeatForeverCarriesLeftoverTimeIntoTheNextCycle) {
+  int cycles = 0;
+  node->runAction(
+      RepeatForever::create(Sequence::create(DelayTime::create(0.1f), CallFunc::create([&] { ++cycles; }), nullptr)));
+  driver.step(1, 0);
+  driver.step(10, 0.075f);  // 0.75 s: seven cycles though the steps do not divide 0.1
+  EXPECT_EQ(cycles, 7);
+  EXPECT_EQ(node->getNumberOfRunningActions(), 1u);
+}
+
+TEST_F(ActionTest, RepeatRunsTheActionTheGivenNumberOfTimes) {
+  int calls = 0;
+  node->runAction(Repeat::create(Sequence::create(DelayTime::create(0.05f), CallFunc::create([&] { ++calls; }), nullptr), 3));
+  driver.step(30);
+  EXPECT_EQ(calls, 3);
+  EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
+}
+
+TEST_F(ActionTest, RemoveSelfInASequenceStillRunsInstantActionsAtTheSameTimePoint) {
+  std::vector<std::string> log;
+  node->runAction(Sequence::create(DelayTime::create(0.1f), RemoveSelf::create(),
+                                   CallFunc::create([&] { log.push_back("same point"); }), MoveBy::create(0.5f, Vec2(1, 1)),
+                                   CallFunc::create([&] { log.push_back("never"); }), nullptr));
+  node->retain();
+  driver.step(30);
+  EXPECT_EQ(log, std::vector<std::string>{"same point"});
+  EXPECT_EQ(node->getParent(), nullptr);
+  EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
+  node->release();
+}
+
+TEST_F(ActionTest, NodeRemovedInsideItsOwnCallFuncStaysAliveUntilTheCallReturns) {
+  bool afterRemoval = false;
+  struct Probe : Node {
+    bool* deleted;
+    ~Probe() override { *deleted = true; }
+  };
+  bool deleted = false;
+  auto* probe = new Probe();
+  probe->deleted = &deleted;
+  scene->addChild(probe);
+  probe->release();
+  probe->runAction(CallFunc::create([&] {
+    probe->removeFromParentAndCleanup(true);
+    afterRemoval = !deleted && probe->getParent() == nullptr;
+  }));
+  driver.step();
+  EXPECT_TRUE(afterRemoval);
+  EXPECT_TRUE(deleted);
+}
+
+TEST_F(ActionTest, ShowHideAndAnimateEndingOnItsLastFrame) {
+  Sprite* sprite = Sprite::create();
+  scene->addChild(sprite);
+  Animation* animation = Animation::create();
+  for (int i = 0; i < 3; ++i) animation->addSpriteFrameWithFile("frame_" + std::to_string(i) + ".png");
+  animation->setDelayPerUnit(0.1f);
+  sprite->runAction(Sequence::create(Hide::create(), Animate::create(animation), Show::create(), nullptr));
+  driver.step();
+  EXPECT_FALSE(sprite->isVisible());
+  driver.step(40);
+  EXPECT_TRUE(sprite->isVisible());
+  EXPECT_EQ(sprite->getTexture(), animation->getFrames().back()->getTexture());
+  EXPECT_EQ(sprite->getParent(), scene);  // a finished animation leaves its sprite in the tree
+}
+
+// A probe action recording the progress it is given.
+class Probe : public ActionInterval {
+public:
+  static Probe* create() {
+    auto* p = new Probe();
+    p->initWithDuration(1);
+    p->autorelease();
+    return p;
+  }
+  void update(float t) override { last = t; }
+  float last = -1;
+};
+
+TEST(Easing, CurvesAtKnownPoints) {
+  SceneTestDriver driver;
+  struct Case {
+    const char* name;
+    ActionEase* ease;
+    float t, expected;
+  };
+  auto p = [] { return Probe::create(); };
+  std::vector<Case> cases{
+      {"in 2", EaseIn::create(p(), 2), 0.5f, 0.25f},
+      {"in 0.3", EaseIn::create(p(), 0.3f), 0.5f, std::pow(0.5f, 0.3f)},
+      {"out 2", EaseOut::create(p(), 2), 0.25f, 0.5f},
+      {"out 0.8", EaseOut::create(p(), 0.8f), 0.5f, std::pow(0.5f, 1.25f)},
+      {"inout 3 first half", EaseInOut::create(p(), 3), 0.25f, 0.0625f},
+      {"inout 3 second half", EaseInOut::create(p(), 3), 0.75f, 0.9375f},
+      {"inout 0.1", EaseInOut::create(p(), 0.1f), 0.25f, 0.5f * std::pow(0.5f, 0.1f)},
+      {"back in", EaseBackIn::create(p()), 0.5f, -0.0876975f},
+      {"back out", EaseBackOut::create(p()), 0.5f, 1.0876975f},
+      {"back in-out", EaseBackInOut::create(p()), 0.25f, -0.0996818f},
+      {"sine in", EaseSineIn::create(p()), 0.5f, 1 - std::cos(0.785398f)},
+      {"sine out", EaseSineOut::create(p()), 0.5f, std::sin(0.785398f)},
+      {"sine in-out", EaseSineInOut::create(p()), 0.25f, 0.1464466f},
+      {"bounce out", EaseBounceOut::create(p()), 0.5f, 0.765625f},
+      {"bounce out end", EaseBounceOut::create(p()), 1.0f, 1.0f},
+      {"elastic out", EaseElasticOut::create(p(), 0.3f), 0.1f, 1.25f},
+      {"elastic out end", EaseElasticOut::create(p()), 1.0f, 1.0f},
+  };
+  for (Case& c : cases) {
+    auto* probe = static_cast<Probe*>(c.ease->getInnerAction());
+    c.ease->update(c.t);
+    EXPECT_NEAR(probe->last, c.expected, 1e-4) << c.name;
+  }
+  EXPECT_EQ(EaseIn::create(nullptr, 2), nullptr);
+}
+
+}  // namespace
