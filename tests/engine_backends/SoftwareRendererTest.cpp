@@ -1,0 +1,196 @@
+#include "engine/backends/render/SoftwareRenderer.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "engine/backends/Backends.h"
+#include "engine/backends/image/JpegCodec.h"
+#include "engine/backends/image/PngCodec.h"
+#include "engine/backends/webview/WebView.h"
+#include "engine/base/Director.h"
+#include "engine/node/DrawNode.h"
+#include "engine/node/Label.h"
+#include "engine/node/LayerColor.h"
+#include "engine/node/RenderTexture.h"
+#include "engine/node/Scene.h"
+#include "engine/node/Sprite.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/renderer/Texture2D.h"
+#include "engine/testing/SceneTestDriver.h"
+#include "tests/support/TempDir.h"
+
+namespace {
+
+using namespace engine;
+
+// A 32 x 32 egg-ish picture: a red disc with a yellow band on transparency.
+PixelImage eggPicture() {
+  PixelImage image;
+  image.width = image.height = 32;
+  image.rgba.assign(32 * 32 * 4, 0);
+  for (int y = 0; y < 32; ++y)
+    for (int x = 0; x < 32; ++x) {
+      const float dx = x - 15.5f, dy = y - 15.5f;
+      if (dx * dx + dy * dy > 15.5f * 15.5f) continue;
+      uint8_t* p = &image.rgba[(y * 32 + x) * 4];
+      const bool band = y >= 12 && y < 20;
+      p[0] = 230, p[1] = band ? 220 : 40, p[2] = 40, p[3] = 255;
+    }
+  return image;
+}
+
+class SoftwareRendererTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    driver = std::make_unique<SceneTestDriver>(640, 1136, 320, 568);
+    renderer = Backends::install();
+    ASSERT_TRUE(PngCodec::writeFile(eggPicture(), tmp.path() + "egg.png"));
+    FileUtils::getInstance()->setSearchPaths({tmp.path()});
+    FileUtils::getInstance()->setWritablePath(tmp.path() + "writable");
+  }
+  void TearDown() override {
+    driver.reset();
+    Backends::uninstall();
+    FileUtils::getInstance()->setSearchPaths({});
+  }
+
+  // Background, translucent panel, tinted rotated sprite, mirrored aliased sprite, polygon and line,
+  // Japanese and Latin labels, and a placeholder for a missing image.
+  Scene* buildScene() {
+    Scene* scene = Scene::create();
+    scene->addChild(LayerColor::create(Color4B(40, 60, 90, 255)));
+    LayerColor* panel = LayerColor::create(Color4B(255, 255, 255, 96), 300, 200);
+    panel->setPosition(40, 760);
+    scene->addChild(panel);
+    Sprite* egg = Sprite::create("egg.png");
+    egg->setPosition(180, 300);
+    egg->setScale(4);
+    egg->setRotation(30);
+    egg->setColor(Color3B(255, 200, 200));
+    egg->setOpacity(200);
+    scene->addChild(egg);
+    Sprite* mirrored = Sprite::create("egg.png");
+    mirrored->getTexture()->setAliasTexParameters();
+    mirrored->setPosition(480, 300);
+    mirrored->setScale(-3, 3);
+    scene->addChild(mirrored);
+    DrawNode* shapes = DrawNode::create();
+    const Vec2 triangle[] = {Vec2(400, 700), Vec2(600, 700), Vec2(500, 900)};
+    shapes->drawPolygon(triangle, 3, Color4B(60, 200, 80, 255), 0, Color4B());
+    shapes->drawSegment(Vec2(20, 100), Vec2(620, 140), 4, Color4B(255, 255, 255, 255));
+    scene->addChild(shapes);
+    Label* title = Label::createWithSystemFont("むっぼたまご", "HiraKakuProN-W6", 56);
+    title->setPosition(320, 1040);
+    scene->addChild(title);
+    Label* score = Label::createWithSystemFont("Score 120", "Arial", 40);
+    score->setColor(Color3B(255, 255, 0));
+    score->setPosition(320, 960);
+    scene->addChild(score);
+    Sprite* missing = Sprite::create("missing_egg.png");
+    missing->setPosition(320, 560);
+    missing->setScale(2);
+    scene->addChild(missing);
+    return scene;
+  }
+
+  TempDir tmp;
+  std::unique_ptr<SceneTestDriver> driver;
+  SoftwareRenderer* renderer = nullptr;
+};
+
+TEST_F(SoftwareRendererTest, SceneMatchesTheReferenceImage) {
+  Director::getInstance()->runWithScene(buildScene());
+  driver->step(2);
+  std::vector<uint8_t> rgba;
+  int w = 0, h = 0;
+  ASSERT_TRUE(renderer->readPixels(&rgba, &w, &h));
+  ASSERT_EQ(w, 320);
+  ASSERT_EQ(h, 568);
+  PixelImage frame{w, h, rgba};
+
+  const std::string reference = std::string(BRINDO_TEST_DATA_DIR) + "/reference/scene_320x568.png";
+  if (std::getenv("BRINDO_UPDATE_REFERENCES")) {
+    ASSERT_TRUE(PngCodec::writeFile(frame, reference));
+  }
+  std::vector<unsigned char> bytes = FileUtils::getInstance()->getDataFromFile(reference);
+  PixelImage expected;
+  ASSERT_TRUE(PngCodec::decode(bytes.data(), bytes.size(), &expected)) << reference;
+  ASSERT_EQ(expected.width, w);
+  ASSERT_EQ(expected.height, h);
+  int off = 0;
+  long total = 0;
+  for (size_t i = 0; i < rgba.size(); ++i) {
+    const int d = std::abs(int(rgba[i]) - int(expected.rgba[i]));
+    total += d;
+    off += d > 24;
+  }
+  // Small tolerances absorb rounding changes, not missing or misplaced shapes.
+  EXPECT_LT(off, static_cast<int>(rgba.size() / 500)) << "channels far off";
+  EXPECT_LT(double(total) / rgba.size(), 1.0) << "mean channel difference";
+
+  // Japanese text drew visible glyphs: bright pixels around the title (design y 1040 = pixel row 48).
+  int bright = 0;
+  for (int y = 30; y < 70; ++y)
+    for (int x = 60; x < 260; ++x) bright += rgba[(y * w + x) * 4] > 200 && rgba[(y * w + x) * 4 + 2] > 200;
+  EXPECT_GT(bright, 300);
+}
+
+TEST_F(SoftwareRendererTest, ScreenshotIsWrittenAfterTheNextDrawWithoutLaterLayers) {
+  Scene* scene = buildScene();
+  Director::getInstance()->runWithScene(scene);
+  driver->step(1);
+
+  RenderTexture* shot = RenderTexture::create(640, 1136);
+  shot->begin();
+  scene->visit();
+  shot->end();
+  ASSERT_TRUE(shot->saveToFile("screenshot.jpg", Image::Format::JPG));
+  scene->addChild(LayerColor::create(Color4B(255, 255, 255, 255)), 1000);  // the shutter, after the shot
+  const std::string path = FileUtils::getInstance()->getWritablePath() + "screenshot.jpg";
+  EXPECT_FALSE(FileUtils::getInstance()->isFileExist(path));
+  driver->step(1);
+
+  std::vector<unsigned char> bytes = FileUtils::getInstance()->getDataFromFile(path);
+  PixelImage picture;
+  ASSERT_TRUE(JpegCodec::decode(bytes.data(), bytes.size(), &picture));
+  EXPECT_EQ(picture.width, 640);
+  EXPECT_EQ(picture.height, 1136);
+  const uint8_t* background = &picture.rgba[(600 * 640 + 40) * 4];  // design (40, 536)
+  EXPECT_NEAR(background[0], 40, 6);
+  EXPECT_NEAR(background[1], 60, 6);
+  EXPECT_NEAR(background[2], 90, 6);
+  // The live frame does show the shutter.
+  const uint8_t* live = &renderer->getFrame().pixels()[(300 * 320 + 20) * 4];
+  EXPECT_EQ(live[0], 255);
+}
+
+TEST_F(SoftwareRendererTest, ShowAllBarsStayBlackAndWebViewsDrawOnTop) {
+  driver.reset();
+  driver = std::make_unique<SceneTestDriver>(640, 1136, 400, 568);  // wider than the design: side bars
+  renderer = Backends::install();
+  Scene* scene = Scene::create();
+  scene->addChild(LayerColor::create(Color4B(255, 0, 0, 255)));
+  Director::getInstance()->runWithScene(scene);
+  WebView* web = WebView::create();
+  web->setRect(100, 100, 200, 150);
+  web->setVisibility(true);
+  web->loadURL("http://example.invalid/update.html");
+  driver->step(1);
+  const Framebuffer& frame = renderer->getFrame();
+  auto px = [&frame](int x, int y) { return &frame.pixels()[(y * frame.width() + x) * 4]; };
+  EXPECT_EQ(px(10, 300)[0], 0);    // left bar
+  EXPECT_EQ(px(390, 300)[0], 0);   // right bar
+  EXPECT_EQ(px(200, 20)[0], 255);  // the design area
+  EXPECT_GT(px(200, 200)[1], 200);  // panel over the red layer
+  int ink = 0;
+  for (int y = 105; y < 140; ++y)
+    for (int x = 105; x < 295; ++x) ink += px(x, y)[2] > 80 && px(x, y)[0] < 120;
+  EXPECT_GT(ink, 50);  // the address is written on the panel
+  web->setVisibility(false);
+  driver->step(1);
+  EXPECT_EQ(px(200, 200)[1], 0);
+  web->destroy();
+}
+
+}  // namespace
