@@ -250,6 +250,12 @@ void AppInterface::showFinishDialog(PlatformIF::AppFinishedCallback* callback) {
 void AppInterface::saveWallPaper(const std::string& fullPath) {
   callVoid("saveWallPaper", kVoidString, fullPath);
 }
+void AppInterface::trackPageView(const std::string& screenName) {
+  callVoid("trackPageView", kVoidString, screenName);
+}
+void AppInterface::trackButtonEvent(const std::string& label) {
+  callVoid("trackButtonEvent", kVoidString, label);
+}
 
 void AppInterface::onAppFinished() {
   if (auto* callback = std::exchange(sAppFinishedCallback, nullptr)) callback->onAppFinished();

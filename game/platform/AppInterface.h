@@ -73,6 +73,8 @@ class AppInterface {
   // Opens the quit confirmation; the callback is stored only when the Java method exists.
   static void showFinishDialog(PlatformIF::AppFinishedCallback* callback);
   static void saveWallPaper(const std::string& fullPath);
+  static void trackPageView(const std::string& screenName);
+  static void trackButtonEvent(const std::string& label);
 
   // Deliver a quit answer once to the stored callback, clearing it first; nothing when none is stored.
   static void onAppFinished();

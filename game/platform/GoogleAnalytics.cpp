@@ -1,14 +1,17 @@
 #include "game/platform/GoogleAnalytics.h"
 
-#include "engine/jni/JniHelper.h"
+#include "game/platform/AppInterface.h"
 
 namespace {
 
-constexpr const char* kClass = "com/vantrel/brindo2/AppInterface";
-
 const char* const kPageNames[GoogleAnalytics::EPageView_Max] = {
-    "ゆでる画面",           "なべ画面",       "おみせ画面", "養鶏所画面", "そのた画面",
-    "ぶりんどクエスト画面", "むっぼ衰弱画面",
+    "ゆでる画面",            // BoilScene
+    "なべ画面",              // PotScene
+    "おみせ画面",            // ShopScene
+    "養鶏所画面",            // YokeijoScene
+    "そのた画面",            // OtherScene
+    "ぶりんどクエスト画面",  // QuestScene
+    "むっぼ衰弱画面",        // miniGameTamagoScene
 };
 
 }  // namespace
@@ -24,9 +27,9 @@ void GoogleAnalytics::trackPageView(EPageView page) {
 }
 
 void GoogleAnalytics::trackPageView(const std::string& screenName) {
-  engine::JniHelper::callStaticVoidMethod(kClass, "trackPageView", "(Ljava/lang/String;)V", screenName);
+  android::AppInterface::trackPageView(screenName);
 }
 
 void GoogleAnalytics::trackButtonEvent(const std::string& label) {
-  engine::JniHelper::callStaticVoidMethod(kClass, "trackButtonEvent", "(Ljava/lang/String;)V", label);
+  android::AppInterface::trackButtonEvent(label);
 }
