@@ -321,7 +321,8 @@ bool Quest::isShowClearNetwork(EQuest quest) {
 }
 
 void Quest::setIsAchieveQuest(EQuest quest, bool badge) {
-  if (!valid(quest)) return;
+  // A quest whose reward was taken is never armed again, so its reward cannot be paid twice.
+  if (!valid(quest) || isGetReward(quest)) return;
   SaveData* save = SaveData::getInstance();
   if (badge) save->setIsAchieveQuest(true);
   quests()->setQuest(quest, true);

@@ -37,7 +37,7 @@ class Quest {
   // Released, not achieved and a network quest, whatever its server switch.
   static bool isShowClearNetwork(EQuest quest);
   // Achieves the quest with its reward pending, marks its follow-up, saves and sends its analytics event;
-  // badge lights the menu's achieved-quest badge.
+  // badge lights the menu's achieved-quest badge. Does nothing for a quest whose reward was taken.
   static void setIsAchieveQuest(EQuest quest, bool badge);
   // Recomputes the achieved-quest badge from the pending rewards.
   static void setIsAchieveQuest();

@@ -197,6 +197,10 @@ TEST_F(QuestRules, RewardIsPaidOnceAcrossARestart) {
 
   EXPECT_FALSE(Quest::addSaveData(EQuest_Pot_00_50));
   EXPECT_EQ(save()->getMoney(), money + 10);
+  // Achieving it again does not arm a second payment.
+  Quest::setIsAchieveQuest(EQuest_Pot_00_50, true);
+  EXPECT_FALSE(quests()->getQuestUpdate(EQuest_Pot_00_50));
+  EXPECT_FALSE(Quest::addSaveData(EQuest_Pot_00_50));
 
   restart();
   EXPECT_EQ(save()->getMoney(), money + 10);
