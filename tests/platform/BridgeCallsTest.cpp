@@ -170,6 +170,25 @@ TEST_F(BridgeCallsTest, MissingMethodsAreSilentNoOpsWithNeutralResults) {
   EXPECT_EQ(JvmHarness::takeLog(), "");
 }
 
+TEST_F(BridgeCallsTest, JavaExceptionsGiveNeutralResultsAndAreCleared) {
+  for (const ResultCase& c : withResults()) JvmHarness::setResult(c.javaMethod, "!throw");
+  JvmHarness::setResult("readPlayData", "!throw");
+  JvmHarness::setResult("postTweet", "!throw");
+  for (const ResultCase& c : withResults()) {
+    std::string neutral =
+        std::string(c.javaMethod).rfind("get", 0) == 0 && std::string(c.javaMethod) != "getLobiReady"
+            ? ""
+            : "false";
+    EXPECT_EQ(c.call(), neutral) << c.javaMethod;
+    EXPECT_FALSE(JvmHarness::env()->ExceptionCheck()) << c.javaMethod;
+  }
+  EXPECT_EQ(AppInterface::readPlayData(), nullptr);
+  P::SnsIF::postTweet(&recorder, "t", "/p");
+  EXPECT_FALSE(JvmHarness::env()->ExceptionCheck());
+  JvmHarness::setResult("checkNetwork", "true");
+  EXPECT_TRUE(P::SnsIF::checkNetwork());
+}
+
 TEST_F(BridgeCallsTest, QuitDialogsStoreTheirCallbackOnlyWhenTheMethodExists) {
   CallbackRecorder earlier, later;
   AppInterface::showFinishDialog(&earlier);

@@ -35,7 +35,8 @@ public final class RecordingServices implements InvocationHandler {
 
   /**
    * Scripts a method: its return value ("true", a text, the bytes' text) or, for a method that answers,
-   * the answer's value (a purchase result, "1" for a successful post, points, "finish"/"cancel"/"home").
+   * the answer's value (a purchase result, "1" for a successful post, points, "finish"/"cancel"/"home");
+   * "!throw" makes the method throw.
    */
   public static synchronized void setResult(String method, String value) {
     results.put(method, value);
@@ -67,6 +68,7 @@ public final class RecordingServices implements InvocationHandler {
       result = results.get(name);
       now = immediate;
     }
+    if ("!throw".equals(result)) throw new IllegalStateException("scripted failure of " + name);
     Runnable answer = result == null ? null : answerFor(name, args, result);
     if (answer != null) {
       if (now) answer.run();
