@@ -51,7 +51,7 @@ bool Menu::onTouchBegan(Touch* touch, Event*) {
   if (mState != State::WAITING || !mEnabled || !isShownOnScreen()) return false;
   MenuItem* item = getItemForTouch(touch);
   if (!item) return false;
-  mSelectedItem = item;
+  setSelectedItem(item);
   mState = State::TRACKING_TOUCH;
   mTrackedTouch = touch->getID();
   item->selected();
@@ -63,21 +63,20 @@ void Menu::onTouchMoved(Touch* touch, Event*) {
   MenuItem* item = getItemForTouch(touch);
   if (item == mSelectedItem) return;
   if (mSelectedItem) mSelectedItem->unselected();
-  mSelectedItem = item;
+  setSelectedItem(item);
   if (mSelectedItem) mSelectedItem->selected();
 }
 
 void Menu::onTouchEnded(Touch* touch, Event*) {
   if (mState != State::TRACKING_TOUCH || touch->getID() != mTrackedTouch) return;
   retain();
-  MenuItem* item = mSelectedItem;
+  MenuItem* item = mSelectedItem;  // the reference moves to this call
   mSelectedItem = nullptr;
   mState = State::WAITING;
   mTrackedTouch = -1;
   if (item) {
-    item->retain();
     item->unselected();
-    item->activate();
+    if (item->getParent() == this) item->activate();
     item->release();
   }
   release();
@@ -86,7 +85,7 @@ void Menu::onTouchEnded(Touch* touch, Event*) {
 void Menu::onTouchCancelled(Touch* touch, Event*) {
   if (mState != State::TRACKING_TOUCH || touch->getID() != mTrackedTouch) return;
   if (mSelectedItem) mSelectedItem->unselected();
-  mSelectedItem = nullptr;
+  setSelectedItem(nullptr);
   mState = State::WAITING;
   mTrackedTouch = -1;
 }
@@ -94,11 +93,19 @@ void Menu::onTouchCancelled(Touch* touch, Event*) {
 void Menu::onExit() {
   if (mState == State::TRACKING_TOUCH) {
     if (mSelectedItem) mSelectedItem->unselected();
-    mSelectedItem = nullptr;
+    setSelectedItem(nullptr);
     mState = State::WAITING;
     mTrackedTouch = -1;
   }
   Layer::onExit();
+}
+
+Menu::~Menu() { setSelectedItem(nullptr); }
+
+void Menu::setSelectedItem(MenuItem* item) {
+  if (item) item->retain();
+  if (mSelectedItem) mSelectedItem->release();
+  mSelectedItem = item;
 }
 
 MenuItem* Menu::getItemForTouch(Touch* touch) {

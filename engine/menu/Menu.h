@@ -23,6 +23,7 @@ public:
   }
   static Menu* create();
   static Menu* createWithArray(const std::vector<MenuItem*>& items);
+  ~Menu() override;
   bool init() override;
   virtual bool initWithArray(const std::vector<MenuItem*>& items);
 
@@ -42,6 +43,8 @@ protected:
   Menu() = default;
   // True when the menu and every ancestor are visible.
   bool isShownOnScreen() const;
+  // Holds a reference to the tracked item.
+  void setSelectedItem(MenuItem* item);
 
   enum class State { WAITING, TRACKING_TOUCH };
   State mState = State::WAITING;

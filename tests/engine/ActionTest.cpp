@@ -38,6 +38,8 @@
 #include "engine/action/Spawn.h"
 #include "engine/action/TintTo.h"
 #include "engine/base/Director.h"
+#include "engine/event/EventDispatcher.h"
+#include "engine/event/EventListenerTouchOneByOne.h"
 #include "engine/node/Scene.h"
 #include "engine/node/Sprite.h"
 #include "engine/node/SpriteFrame.h"
@@ -98,6 +100,29 @@ TEST_F(ActionTest, WorkStartedWhileSteppingWaitsForTheNextTick) {
   for (tick = 1; tick <= 5; ++tick) driver.step();
   EXPECT_EQ(tickOfStart, 1);
   EXPECT_EQ(tickOfEnd, 3);
+}
+
+TEST_F(ActionTest, WorkStartedFromInputIsSteppedInTheSameTick) {
+  int doneAt = -1, tick = 0;
+  auto* listener = EventListenerTouchOneByOne::create();
+  listener->onTouchBegan = [&](Touch*, Event*) {
+    node->runAction(Sequence::create(DelayTime::create(0.01f), CallFunc::create([&] { doneAt = tick; }), nullptr));
+    return false;
+  };
+  Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, node);
+  driver.touchDown(Vec2(1, 1));
+  for (tick = 1; tick <= 4; ++tick) driver.step();
+  EXPECT_EQ(doneAt, 2);  // first stepped in tick 1 (elapsed 0), done in tick 2
+}
+
+TEST_F(ActionTest, AnActionQueuedOnASceneThatLeavesBeforeItsNextTickNeverRuns) {
+  bool ran = false;
+  scene->runAction(CallFunc::create([&] {
+    scene->runAction(CallFunc::create([&] { ran = true; }));
+    Director::getInstance()->replaceScene(Scene::create());
+  }));
+  driver.step(3);
+  EXPECT_FALSE(ran);
 }
 
 TEST_F(ActionTest, RelativeActionsComposeAndKeepMovesMadeBetweenSteps) {

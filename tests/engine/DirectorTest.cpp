@@ -188,9 +188,14 @@ TEST_F(DirectorTest, CrossFadeEntersTheNewSceneAtOnceAndExitsTheOldAtTheEnd) {
   driver->touchDown(Vec2(1, 1));
   driver->step();
   EXPECT_FALSE(touched);  // no input during the transition
+  Node* extra = Node::create();
+  extra->retain();
+  Director::getInstance()->getRunningScene()->addChild(extra);
   driver->step(40);
   EXPECT_EQ(Director::getInstance()->getRunningScene(), b);
   EXPECT_NE(std::find(log.begin(), log.end(), "a.deleted"), log.end());
+  EXPECT_FALSE(extra->isRunning());  // went away with the transition
+  extra->release();
   EXPECT_EQ(driver->sceneChanges().back().transition, "engine::TransitionCrossFade");
   EXPECT_FLOAT_EQ(driver->sceneChanges().back().duration, 0.5f);
 }

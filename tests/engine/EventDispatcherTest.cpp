@@ -163,6 +163,20 @@ TEST_F(EventTest, ListenerAddedDuringDispatchJoinsNextTouchAndRemovedOneGetsNoMo
   EXPECT_EQ(log, (std::vector<std::string>{"a.began", "late.began", "late.moved", "late.ended"}));
 }
 
+TEST_F(EventTest, RegisteringAgainOnACachedNodeAddsASecondListenerAndTheFirstSwallowingOneClaims) {
+  Node* row = Node::create();
+  row->retain();
+  listen(row, "first", true, true);
+  scene->addChild(row);
+  row->removeFromParentAndCleanup(false);
+  listen(row, "second", true, true);
+  scene->addChild(row);
+  row->release();
+  driver.touchDown(Vec2(1, 1));
+  driver.step();
+  EXPECT_EQ(log, std::vector<std::string>{"first.began"});
+}
+
 TEST_F(EventTest, ANodeRemovedInItsOwnHandlerGetsNoFurtherPhases) {
   Node* node = child(scene, 0);
   auto* l = EventListenerTouchOneByOne::create();
