@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <mutex>
+#include <string>
+#include <unordered_map>
 
 #include "engine/base/Log.h"
 #include "game/data/DailyMessageParser.h"
@@ -876,7 +878,8 @@ void SaveData::setDataToXml() {
   int k = 0;
   for (const auto& entry : infoList) {
     if (!entry.second) continue;
-    IFtinyxml::setValueXmlTag(IFtinyxml::getNameXmlTagAryInit(info, k++), SaveKeys::kInfoPath, entry.first);
+    XMLElement* ary = info->InsertNewChildElement(formatKey(SaveKeys::kAryFormat, k++).c_str());
+    IFtinyxml::setValueXmlTag(ary, SaveKeys::kInfoPath, entry.first);
   }
 
   IFtinyxml::setValueXmlTag(root, SaveKeys::kExpansionFileName, mExpansionFileName);
@@ -1014,10 +1017,14 @@ bool SaveData::setXmlToData() {
 
   infoList.clear();
   if (XMLElement* info = root->FirstChildElement(SaveKeys::kInfo)) {
+    // The list has no length limit: index its entries once instead of searching for each "Ary<n>".
+    std::unordered_map<std::string, XMLElement*> entries;
+    for (XMLElement* e = info->FirstChildElement(); e; e = e->NextSiblingElement())
+      entries.emplace(e->Name(), e);
     for (int n = 0;; ++n) {
-      XMLElement* ary = IFtinyxml::getNameXmlTagAry(info, n);
-      if (!ary) break;
-      infoList[IFtinyxml::getValueXmlTag(ary, SaveKeys::kInfoPath, "")] = true;
+      auto it = entries.find(formatKey(SaveKeys::kAryFormat, n));
+      if (it == entries.end()) break;
+      infoList[IFtinyxml::getValueXmlTag(it->second, SaveKeys::kInfoPath, "")] = true;
     }
   }
   SaveSetFlag();

@@ -38,6 +38,7 @@ class SaveFileTest : public DataFixture {
   }
 };
 
+// BRINDO_UPDATE_GOLDEN=1 rewrites the golden file from the current writer; review the diff before committing.
 TEST_F(SaveFileTest, FirstSaveOfANewGameMatchesTheGoldenFile) {
   committed();
   ASSERT_EQ(storage.writes, 1);
@@ -221,6 +222,11 @@ TEST_F(SaveFileTest, ListLimitsAtLoad) {
   EXPECT_EQ(s->getYokeijo()[1]->getFood(), 3);
   s->SaveDataDoIfFlag();
   EXPECT_EQ(restart()->getBoilEgg().size(), 5u);
+
+  // News paths are read up to the first missing entry.
+  storage.store(document(
+      "<Info><Ary1><Path>b</Path></Ary1><Ary0><Path>a</Path></Ary0><Ary3><Path>d</Path></Ary3></Info>"));
+  EXPECT_EQ(restart()->infoList, (std::map<std::string, bool>{{"a", true}, {"b", true}}));
 
   // A farm without any floor gets one started floor.
   storage.store(document("<Yokeijo><Ary10/></Yokeijo>"));
