@@ -1,6 +1,7 @@
 #include "game/util/Clock.h"
 
 #include <cstdlib>
+#include <sys/time.h>
 
 namespace {
 std::function<time64()> sSource;
@@ -8,6 +9,13 @@ std::function<time64()> sSource;
 
 time64 Clock::now() {
   return sSource ? sSource() : static_cast<time64>(::time(nullptr));
+}
+
+std::int64_t Clock::nowMillis() {
+  if (sSource) return sSource() * 1000;
+  timeval tv{};
+  gettimeofday(&tv, nullptr);
+  return static_cast<std::int64_t>(tv.tv_sec) * 1000 + tv.tv_usec / 1000;
 }
 
 std::tm Clock::localTime(time64 t) {

@@ -11,6 +11,8 @@ using time64 = std::int64_t;
 class Clock {
 public:
   static time64 now();
+  // Wall-clock milliseconds since the epoch (a test source gives its seconds times 1000).
+  static std::int64_t nowMillis();
   // Broken-down local time of t (the process's zone, or the one a test set).
   static std::tm localTime(time64 t);
   // Inverse of localTime; tm fields out of range are normalised as mktime does.

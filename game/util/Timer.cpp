@@ -29,7 +29,7 @@ Timer::~Timer() {
 
 // Wall-clock milliseconds in 32-bit arithmetic; differences stay right across the wrap.
 int Timer::nowMSec() {
-  return static_cast<int>(static_cast<std::uint32_t>(Clock::now()) * 1000u);
+  return static_cast<int>(static_cast<std::uint32_t>(Clock::nowMillis()));
 }
 
 void Timer::reset() {

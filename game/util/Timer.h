@@ -2,7 +2,7 @@
 
 namespace swutil {
 
-// A millisecond stopwatch on the game's clock (Clock), which counts whole seconds.
+// A millisecond stopwatch on the game's wall clock.
 class Timer {
  public:
   static Timer* getInstance();
