@@ -9,7 +9,7 @@ class Node;
 // Something that changes a node over time. The action manager calls startWithTarget once, then step(dt)
 // once per tick until isDone(); step turns time into progress and calls update(t), t in [0, 1].
 class Action : public Ref {
-public:
+ public:
   virtual void startWithTarget(Node* target);
   // Forgets the target; called when the action finishes.
   virtual void stop();
@@ -19,7 +19,7 @@ public:
 
   Node* getTarget() const { return mTarget; }
 
-protected:
+ protected:
   Action() = default;
   Node* mTarget = nullptr;
 };

@@ -7,7 +7,7 @@ namespace engine {
 // Wraps one interval action and feeds it eased progress: inner->update(ease(t)). Eased values may leave
 // [0, 1] (back and elastic curves overshoot).
 class ActionEase : public ActionInterval {
-public:
+ public:
   ~ActionEase() override;
   void startWithTarget(Node* target) override;
   void stop() override;
@@ -16,7 +16,7 @@ public:
   virtual float ease(float t) const = 0;
   ActionInterval* getInnerAction() const { return mInner; }
 
-protected:
+ protected:
   ActionEase() = default;
   bool initWithAction(ActionInterval* action);
   ActionInterval* mInner = nullptr;

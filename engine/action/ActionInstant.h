@@ -6,12 +6,12 @@ namespace engine {
 
 // An action that happens at once, on its first step.
 class ActionInstant : public FiniteTimeAction {
-public:
+ public:
   void startWithTarget(Node* target) override;
   void step(float dt) override;
   bool isDone() const override { return mDone; }
 
-protected:
+ protected:
   ActionInstant() = default;
   bool mDone = false;
 };

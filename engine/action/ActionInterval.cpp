@@ -32,6 +32,8 @@ void ActionInterval::step(float dt) {
   update(std::min(1.0f, std::max(0.0f, t)));
 }
 
-bool ActionInterval::isDone() const { return mDone; }
+bool ActionInterval::isDone() const {
+  return mDone;
+}
 
 }  // namespace engine

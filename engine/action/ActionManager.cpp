@@ -9,7 +9,9 @@
 
 namespace engine {
 
-ActionManager::~ActionManager() { removeAllActions(); }
+ActionManager::~ActionManager() {
+  removeAllActions();
+}
 
 void ActionManager::addAction(Action* action, Node* target) {
   if (!action || !target) return;

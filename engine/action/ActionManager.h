@@ -14,7 +14,7 @@ class Node;
 // removing the node's actions (cleanup, destruction) drops them. Actions added while actions are being
 // stepped wait for the next tick.
 class ActionManager {
-public:
+ public:
   ActionManager() = default;
   ~ActionManager();
 
@@ -28,7 +28,7 @@ public:
   // One step of every active action.
   void update(float dt);
 
-private:
+ private:
   struct Entry {
     Action* action;
     Node* target;

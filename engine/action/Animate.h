@@ -9,7 +9,7 @@ class Animation;
 // Shows an animation's frames on a sprite target, frame i during [i, i + 1) x delay; ends on the last
 // frame and leaves it shown.
 class Animate : public ActionInterval {
-public:
+ public:
   // Null for a null or empty animation.
   static Animate* create(Animation* animation);
   ~Animate() override;
@@ -17,7 +17,7 @@ public:
   void update(float t) override;
   Animation* getAnimation() const { return mAnimation; }
 
-private:
+ private:
   Animate() = default;
   Animation* mAnimation = nullptr;
   int mShown = -1;

@@ -13,7 +13,7 @@ class Texture2D;
 
 // Frames shown one after another, each for `delayPerUnit` seconds.
 class Animation : public Ref {
-public:
+ public:
   static Animation* create();
   static Animation* createWithSpriteFrames(const std::vector<SpriteFrame*>& frames, float delayPerUnit);
   ~Animation() override;
@@ -27,7 +27,7 @@ public:
   float getDuration() const { return mDelayPerUnit * mFrames.size(); }
   const std::vector<SpriteFrame*>& getFrames() const { return mFrames; }
 
-private:
+ private:
   Animation() = default;
   std::vector<SpriteFrame*> mFrames;
   float mDelayPerUnit = 0;

@@ -14,12 +14,12 @@ struct BezierConfig {
 
 // Moves the target along a cubic Bezier curve from where it is, relative like MoveBy.
 class BezierBy : public ActionInterval {
-public:
+ public:
   static BezierBy* create(float duration, const BezierConfig& config);
   void startWithTarget(Node* target) override;
   void update(float t) override;
 
-private:
+ private:
   BezierBy() = default;
   BezierConfig mConfig;
   Vec2 mApplied;

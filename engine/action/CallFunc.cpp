@@ -17,6 +17,8 @@ void CallFunc::execute() {
   release();
 }
 
-void CallFunc::update(float) { execute(); }
+void CallFunc::update(float) {
+  execute();
+}
 
 }  // namespace engine

@@ -8,13 +8,13 @@ namespace engine {
 
 // Calls a function when reached. The function may remove the target or stop this action.
 class CallFunc : public ActionInstant {
-public:
+ public:
   static CallFunc* create(const std::function<void()>& function);
   // Calls the function now, with or without a target.
   void execute();
   void update(float t) override;
 
-private:
+ private:
   CallFunc() = default;
   std::function<void()> mFunction;
 };

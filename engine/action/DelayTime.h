@@ -6,10 +6,10 @@ namespace engine {
 
 // Does nothing for its duration; ends at the first step where the elapsed time reaches it.
 class DelayTime : public ActionInterval {
-public:
+ public:
   static DelayTime* create(float duration);
 
-private:
+ private:
   DelayTime() = default;
 };
 

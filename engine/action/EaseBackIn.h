@@ -6,12 +6,12 @@ namespace engine {
 
 // Easing: backs up first (overshoot 1.70158).
 class EaseBackIn : public ActionEase {
-public:
+ public:
   // Null when `action` is null.
   static EaseBackIn* create(ActionInterval* action);
   float ease(float t) const override;
 
-private:
+ private:
   EaseBackIn() = default;
 };
 

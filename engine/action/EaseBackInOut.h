@@ -6,12 +6,12 @@ namespace engine {
 
 // Easing: back-in for the first half, back-out for the second.
 class EaseBackInOut : public ActionEase {
-public:
+ public:
   // Null when `action` is null.
   static EaseBackInOut* create(ActionInterval* action);
   float ease(float t) const override;
 
-private:
+ private:
   EaseBackInOut() = default;
 };
 

@@ -6,12 +6,12 @@ namespace engine {
 
 // Easing: overshoots the end, then settles (overshoot 1.70158).
 class EaseBackOut : public ActionEase {
-public:
+ public:
   // Null when `action` is null.
   static EaseBackOut* create(ActionInterval* action);
   float ease(float t) const override;
 
-private:
+ private:
   EaseBackOut() = default;
 };
 

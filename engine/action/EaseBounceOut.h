@@ -6,12 +6,12 @@ namespace engine {
 
 // Easing: falls and bounces three times on the end value.
 class EaseBounceOut : public ActionEase {
-public:
+ public:
   // Null when `action` is null.
   static EaseBounceOut* create(ActionInterval* action);
   float ease(float t) const override;
 
-private:
+ private:
   EaseBounceOut() = default;
 };
 

@@ -6,12 +6,12 @@ namespace engine {
 
 // Easing: t^rate.
 class EaseIn : public ActionEase {
-public:
+ public:
   // Null when `action` is null.
   static EaseIn* create(ActionInterval* action, float rate);
   float ease(float t) const override;
 
-private:
+ private:
   EaseIn() = default;
   float mRate = 1;
 };

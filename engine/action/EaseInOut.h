@@ -6,12 +6,12 @@ namespace engine {
 
 // Easing: (2t)^rate / 2 below one half, else 1 - (2 - 2t)^rate / 2.
 class EaseInOut : public ActionEase {
-public:
+ public:
   // Null when `action` is null.
   static EaseInOut* create(ActionInterval* action, float rate);
   float ease(float t) const override;
 
-private:
+ private:
   EaseInOut() = default;
   float mRate = 1;
 };

@@ -6,12 +6,12 @@ namespace engine {
 
 // Easing: t^(1/rate).
 class EaseOut : public ActionEase {
-public:
+ public:
   // Null when `action` is null.
   static EaseOut* create(ActionInterval* action, float rate);
   float ease(float t) const override;
 
-private:
+ private:
   EaseOut() = default;
   float mRate = 1;
 };

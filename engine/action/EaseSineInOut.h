@@ -6,12 +6,12 @@ namespace engine {
 
 // Easing: (1 - cos(t pi)) / 2.
 class EaseSineInOut : public ActionEase {
-public:
+ public:
   // Null when `action` is null.
   static EaseSineInOut* create(ActionInterval* action);
   float ease(float t) const override;
 
-private:
+ private:
   EaseSineInOut() = default;
 };
 

@@ -6,12 +6,12 @@ namespace engine {
 
 // Easing: sin(t pi/2).
 class EaseSineOut : public ActionEase {
-public:
+ public:
   // Null when `action` is null.
   static EaseSineOut* create(ActionInterval* action);
   float ease(float t) const override;
 
-private:
+ private:
   EaseSineOut() = default;
 };
 

@@ -6,10 +6,10 @@ namespace engine {
 
 // Fades the target from its current opacity to 255.
 class FadeIn : public FadeTo {
-public:
+ public:
   static FadeIn* create(float duration);
 
-private:
+ private:
   FadeIn() = default;
 };
 

@@ -6,10 +6,10 @@ namespace engine {
 
 // Fades the target from its current opacity to 0.
 class FadeOut : public FadeTo {
-public:
+ public:
   static FadeOut* create(float duration);
 
-private:
+ private:
   FadeOut() = default;
 };
 

@@ -8,16 +8,16 @@ namespace engine {
 
 // Fades the target from its opacity at the first step to `opacity`, through the virtual setOpacity.
 class FadeTo : public ActionInterval {
-public:
+ public:
   static FadeTo* create(float duration, uint8_t opacity);
   void startWithTarget(Node* target) override;
   void update(float t) override;
 
-protected:
+ protected:
   FadeTo() = default;
   bool initWithDuration(float duration, uint8_t opacity);
 
-private:
+ private:
   uint8_t mStart = 255, mEnd = 255;
 };
 

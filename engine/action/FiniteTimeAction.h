@@ -6,10 +6,10 @@ namespace engine {
 
 // An action with a known duration in seconds (0 for instant actions).
 class FiniteTimeAction : public Action {
-public:
+ public:
   float getDuration() const { return mDuration; }
 
-protected:
+ protected:
   FiniteTimeAction() = default;
   float mDuration = 0;
 };

@@ -6,11 +6,11 @@ namespace engine {
 
 // Sets the target's visibility to false.
 class Hide : public ActionInstant {
-public:
+ public:
   static Hide* create();
   void update(float t) override;
 
-private:
+ private:
   Hide() = default;
 };
 

@@ -7,12 +7,12 @@ namespace engine {
 
 // Moves the target by `delta` in `jumps` parabolic hops of `height` each, relative like MoveBy.
 class JumpBy : public ActionInterval {
-public:
+ public:
   static JumpBy* create(float duration, const Vec2& delta, float height, int jumps);
   void startWithTarget(Node* target) override;
   void update(float t) override;
 
-private:
+ private:
   JumpBy() = default;
   Vec2 mDelta, mApplied;
   float mHeight = 0;

@@ -7,12 +7,12 @@ namespace engine {
 
 // Moves the target from where it is at its first step to `position`, setting the position every step.
 class MoveTo : public ActionInterval {
-public:
+ public:
   static MoveTo* create(float duration, const Vec2& position);
   void startWithTarget(Node* target) override;
   void update(float t) override;
 
-private:
+ private:
   MoveTo() = default;
   Vec2 mStart, mEnd;
 };

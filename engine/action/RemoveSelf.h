@@ -6,11 +6,11 @@ namespace engine {
 
 // Removes the target from its parent (with cleanup unless told otherwise).
 class RemoveSelf : public ActionInstant {
-public:
+ public:
   static RemoveSelf* create(bool cleanup = true);
   void update(float t) override;
 
-private:
+ private:
   RemoveSelf() = default;
   bool mCleanup = true;
 };

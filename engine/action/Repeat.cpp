@@ -43,7 +43,8 @@ void Repeat::update(float t) {
     ++mDoneCycles;
     if (mDoneCycles < mTimes) mInner->startWithTarget(target);
   }
-  if (mDoneCycles < mTimes && inner > 0) mInner->update(static_cast<float>((now - mDoneCycles * inner) / inner));
+  if (mDoneCycles < mTimes && inner > 0)
+    mInner->update(static_cast<float>((now - mDoneCycles * inner) / inner));
   release();
 }
 

@@ -6,14 +6,14 @@ namespace engine {
 
 // Runs an action `times` times in a row.
 class Repeat : public ActionInterval {
-public:
+ public:
   static Repeat* create(FiniteTimeAction* action, unsigned int times);
   ~Repeat() override;
   void startWithTarget(Node* target) override;
   void stop() override;
   void update(float t) override;
 
-private:
+ private:
   Repeat() = default;
   FiniteTimeAction* mInner = nullptr;
   unsigned int mTimes = 1;

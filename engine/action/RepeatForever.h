@@ -7,7 +7,7 @@ namespace engine {
 // Runs an action again and again; time left over at the end of one cycle goes into the next.
 // An instant inner action runs once per tick.
 class RepeatForever : public ActionInterval {
-public:
+ public:
   static RepeatForever* create(ActionInterval* action);
   ~RepeatForever() override;
   void startWithTarget(Node* target) override;
@@ -15,7 +15,7 @@ public:
   void step(float dt) override;
   bool isDone() const override { return false; }
 
-private:
+ private:
   RepeatForever() = default;
   ActionInterval* mInner = nullptr;
   double mCycleElapsed = 0;

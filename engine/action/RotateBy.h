@@ -6,12 +6,12 @@ namespace engine {
 
 // Turns the target by `degrees` (clockwise when positive), relative like MoveBy.
 class RotateBy : public ActionInterval {
-public:
+ public:
   static RotateBy* create(float duration, float degrees);
   void startWithTarget(Node* target) override;
   void update(float t) override;
 
-private:
+ private:
   RotateBy() = default;
   float mDelta = 0, mApplied = 0;
 };

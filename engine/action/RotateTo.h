@@ -6,12 +6,12 @@ namespace engine {
 
 // Turns the target to `degrees` the short way: the difference is normalised to (-180, 180].
 class RotateTo : public ActionInterval {
-public:
+ public:
   static RotateTo* create(float duration, float degrees);
   void startWithTarget(Node* target) override;
   void update(float t) override;
 
-private:
+ private:
   RotateTo() = default;
   float mEnd = 0, mStart = 0, mDiff = 0;
 };

@@ -6,13 +6,13 @@ namespace engine {
 
 // Scales the target from its scale at the first step to the given x and y scales.
 class ScaleTo : public ActionInterval {
-public:
+ public:
   static ScaleTo* create(float duration, float scale);
   static ScaleTo* create(float duration, float scaleX, float scaleY);
   void startWithTarget(Node* target) override;
   void update(float t) override;
 
-private:
+ private:
   ScaleTo() = default;
   float mStartX = 1, mStartY = 1, mEndX = 1, mEndY = 1;
 };

@@ -10,7 +10,7 @@ namespace engine {
 // Runs its actions one after another. All actions due at the same time point run in the same step, so an
 // instant action after a RemoveSelf still runs; a step that finishes one action goes on into the next.
 class Sequence : public ActionInterval {
-public:
+ public:
   // Null entries are skipped (a trailing nullptr is allowed). Null when no action is given.
   template <typename... More>
   static Sequence* create(FiniteTimeAction* first, More... more) {
@@ -23,7 +23,7 @@ public:
   void stop() override;
   void update(float t) override;
 
-private:
+ private:
   Sequence() = default;
   std::vector<FiniteTimeAction*> mActions;
   std::vector<double> mStarts;

@@ -6,11 +6,11 @@ namespace engine {
 
 // Sets the target's visibility to true.
 class Show : public ActionInstant {
-public:
+ public:
   static Show* create();
   void update(float t) override;
 
-private:
+ private:
   Show() = default;
 };
 

@@ -8,7 +8,7 @@ namespace engine {
 
 // Runs its actions together; it lasts as long as the longest one.
 class Spawn : public ActionInterval {
-public:
+ public:
   // Null entries are skipped (a trailing nullptr is allowed). Null when no action is given.
   template <typename... More>
   static Spawn* create(FiniteTimeAction* first, More... more) {
@@ -21,7 +21,7 @@ public:
   void stop() override;
   void update(float t) override;
 
-private:
+ private:
   Spawn() = default;
   std::vector<FiniteTimeAction*> mActions;
   std::vector<char> mState;  // 0 waiting, 1 running, 2 finished

@@ -9,12 +9,12 @@ namespace engine {
 
 // Changes the target's colour from its colour at the first step to the given one.
 class TintTo : public ActionInterval {
-public:
+ public:
   static TintTo* create(float duration, uint8_t red, uint8_t green, uint8_t blue);
   void startWithTarget(Node* target) override;
   void update(float t) override;
 
-private:
+ private:
   TintTo() = default;
   Color3B mStart, mEnd;
 };

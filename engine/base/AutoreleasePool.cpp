@@ -11,7 +11,9 @@ AutoreleasePool* AutoreleasePool::getInstance() {
   return sInstance;
 }
 
-void AutoreleasePool::addObject(Ref* object) { mObjects.push_back(object); }
+void AutoreleasePool::addObject(Ref* object) {
+  mObjects.push_back(object);
+}
 
 void AutoreleasePool::clear() {
   while (!mObjects.empty()) {

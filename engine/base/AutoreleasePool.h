@@ -9,7 +9,7 @@ class Ref;
 
 // Holds one pending release per autorelease() call; the director clears it at the end of every tick.
 class AutoreleasePool {
-public:
+ public:
   static AutoreleasePool* getInstance();
 
   void addObject(Ref* object);
@@ -18,7 +18,7 @@ public:
   bool contains(const Ref* object) const;
   size_t size() const { return mObjects.size(); }
 
-private:
+ private:
   AutoreleasePool() = default;
   std::vector<Ref*> mObjects;
 };

@@ -9,8 +9,10 @@
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Scheduler.h"
 #include "engine/event/EventDispatcher.h"
+#include "engine/node/BMFontConfiguration.h"
 #include "engine/node/RenderTexture.h"
 #include "engine/node/Scene.h"
+#include "engine/node/SpriteFrameCache.h"
 #include "engine/node/TransitionScene.h"
 #include "engine/platform/GLView.h"
 #include "engine/renderer/NullRenderer.h"
@@ -52,15 +54,25 @@ void Director::setOpenGLView(GLView* view) {
   mView = view;
 }
 
-Size Director::getWinSize() const { return mView ? mView->getDesignResolutionSize() : Size::ZERO; }
+Size Director::getWinSize() const {
+  return mView ? mView->getDesignResolutionSize() : Size::ZERO;
+}
 
-Size Director::getVisibleSize() const { return mView ? mView->getVisibleSize() : Size::ZERO; }
+Size Director::getVisibleSize() const {
+  return mView ? mView->getVisibleSize() : Size::ZERO;
+}
 
-Vec2 Director::getVisibleOrigin() const { return mView ? mView->getVisibleOrigin() : Vec2::ZERO; }
+Vec2 Director::getVisibleOrigin() const {
+  return mView ? mView->getVisibleOrigin() : Vec2::ZERO;
+}
 
-Vec2 Director::convertToGL(const Vec2& point) const { return Vec2(point.x, getWinSize().height - point.y); }
+Vec2 Director::convertToGL(const Vec2& point) const {
+  return Vec2(point.x, getWinSize().height - point.y);
+}
 
-Vec2 Director::convertToUI(const Vec2& point) const { return Vec2(point.x, getWinSize().height - point.y); }
+Vec2 Director::convertToUI(const Vec2& point) const {
+  return Vec2(point.x, getWinSize().height - point.y);
+}
 
 void Director::record(SceneChange::Kind kind, const Scene* scene) {
   SceneChange change{kind, scene, className(scene), "", 0};
@@ -108,7 +120,9 @@ void Director::finishTransition(TransitionScene* transition) {
   request(Request::FINISH_TRANSITION, nullptr);
 }
 
-Scene* Director::getRunningScene() const { return mStack.empty() ? nullptr : mStack.back(); }
+Scene* Director::getRunningScene() const {
+  return mStack.empty() ? nullptr : mStack.back();
+}
 
 void Director::end() {
   record(SceneChange::Kind::END, nullptr);
@@ -119,13 +133,21 @@ void Director::setAnimationInterval(double seconds) {
   if (seconds > 0) mAnimationInterval = seconds;
 }
 
-void Director::stopAnimation() { mAnimating = false; }
+void Director::stopAnimation() {
+  mAnimating = false;
+}
 
-void Director::startAnimation() { mAnimating = true; }
+void Director::startAnimation() {
+  mAnimating = true;
+}
 
-void Director::setRenderer(Renderer* renderer) { mRenderer = renderer ? renderer : mDefaultRenderer; }
+void Director::setRenderer(Renderer* renderer) {
+  mRenderer = renderer ? renderer : mDefaultRenderer;
+}
 
-void Director::mainLoop() { mainLoop(static_cast<float>(mAnimationInterval)); }
+void Director::mainLoop() {
+  mainLoop(static_cast<float>(mAnimationInterval));
+}
 
 void Director::mainLoop(float dt) {
   if (mEnded || !mAnimating) return;
@@ -219,6 +241,8 @@ void Director::purge() {
   mEventDispatcher->removeAllEventListeners();
   RenderTexture::discardPendingSaves();
   AutoreleasePool::getInstance()->clear();
+  BMFontConfiguration::purgeCachedData();
+  SpriteFrameCache::getInstance()->removeSpriteFrames();
   mTextureCache->removeAllTextures();
   setOpenGLView(nullptr);
   mRenderer = mDefaultRenderer;

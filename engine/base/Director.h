@@ -27,7 +27,7 @@ class TransitionScene;
 //   7. the autorelease drain.
 // Scene changes are requests carried out in phase 5; until then getRunningScene() is the old scene.
 class Director {
-public:
+ public:
   // One scene-change request as the game made it, for tests.
   struct SceneChange {
     enum class Kind { RUN, REPLACE, PUSH, POP, END };
@@ -90,14 +90,14 @@ public:
   void clearSceneChanges() { mSceneChanges.clear(); }
 
   // Ends every scene (exit, cleanup, release), drops pending requests, actions, schedules, listeners,
-  // textures and the view, drains the autorelease pool and resets the loop state. For process end and
-  // between tests.
+  // textures, bitmap fonts, sprite frames and the view, drains the autorelease pool and resets the loop
+  // state. For process end and between tests.
   void purge();
 
   // Used by TransitionScene when its time is up: the incoming scene takes its place in phase 5.
   void finishTransition(TransitionScene* transition);
 
-private:
+ private:
   enum class Request { NONE, RUN, REPLACE, PUSH, POP, FINISH_TRANSITION };
 
   Director();

@@ -5,7 +5,7 @@ namespace engine {
 // Intrusive reference count. A new object holds one reference; release() of the last one deletes it.
 // autorelease() hands that reference to the pool, which drops it at the end of the current tick.
 class Ref {
-public:
+ public:
   void retain();
   // Deletes the object when the count reaches zero.
   void release();
@@ -15,12 +15,12 @@ public:
 
   virtual ~Ref();
 
-protected:
+ protected:
   Ref() = default;
   Ref(const Ref&) = delete;
   Ref& operator=(const Ref&) = delete;
 
-private:
+ private:
   unsigned int mReferenceCount = 1;
 };
 

@@ -10,7 +10,9 @@ namespace {
 // Float time steps do not add up exactly; a timer due within this margin fires.
 const double kTimeEpsilon = 1e-6;
 
-bool targetActive(const Node* target) { return !target || target->isRunning(); }
+bool targetActive(const Node* target) {
+  return !target || target->isRunning();
+}
 }  // namespace
 
 Scheduler::~Scheduler() = default;
@@ -35,7 +37,8 @@ void Scheduler::unscheduleUpdate(Node* target) {
 void Scheduler::schedule(const std::function<void(float)>& callback, Node* target, float interval, bool once,
                          const std::string& key) {
   unschedule(key, target);
-  mTimers.push_back({callback, target, key, std::max(0.0f, interval), once, 0, false, firstTickForNewWork(), false});
+  mTimers.push_back(
+      {callback, target, key, std::max(0.0f, interval), once, 0, false, firstTickForNewWork(), false});
   ++mEntriesPerTarget[target];
 }
 
@@ -74,8 +77,9 @@ void Scheduler::unscheduleAll() {
 
 void Scheduler::compact() {
   if (mIterating > 0) return;
-  mUpdates.erase(std::remove_if(mUpdates.begin(), mUpdates.end(), [](const UpdateEntry& e) { return e.dead; }),
-                 mUpdates.end());
+  mUpdates.erase(
+      std::remove_if(mUpdates.begin(), mUpdates.end(), [](const UpdateEntry& e) { return e.dead; }),
+      mUpdates.end());
   mTimers.erase(std::remove_if(mTimers.begin(), mTimers.end(), [](const Timer& t) { return t.dead; }),
                 mTimers.end());
 }
@@ -85,7 +89,9 @@ void Scheduler::performFunctionInEngineThread(std::function<void()> function) {
   mQueue.push_back(std::move(function));
 }
 
-void Scheduler::beginTick() { ++mTick; }
+void Scheduler::beginTick() {
+  ++mTick;
+}
 
 void Scheduler::runQueuedFunctions() {
   std::deque<std::function<void()>> work;

@@ -16,7 +16,7 @@ class Node;
 // tick; work made anywhere else is stepped in the coming phases. Entries of a node are stepped only while
 // the node is running; a null target never pauses.
 class Scheduler {
-public:
+ public:
   Scheduler() = default;
   ~Scheduler();
 
@@ -47,7 +47,7 @@ public:
   unsigned long firstTickForNewWork() const { return mStepping ? mTick + 1 : mTick; }
   unsigned long getTick() const { return mTick; }
 
-private:
+ private:
   struct UpdateEntry {
     Node* target;
     unsigned long firstTick;

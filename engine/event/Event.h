@@ -6,7 +6,7 @@ class Node;
 
 // What a listener receives. The current target is the node of the listener being called.
 class Event {
-public:
+ public:
   enum class Type { TOUCH, KEYBOARD, CUSTOM };
 
   virtual ~Event();
@@ -14,10 +14,10 @@ public:
   Node* getCurrentTarget() const { return mCurrentTarget; }
   void setCurrentTarget(Node* target) { mCurrentTarget = target; }
 
-protected:
+ protected:
   explicit Event(Type type) : mType(type) {}
 
-private:
+ private:
   Type mType;
   Node* mCurrentTarget = nullptr;
 };

@@ -16,7 +16,7 @@ namespace engine {
 namespace {
 // Keeps listeners (and their nodes) alive while their callbacks run.
 class Snapshot {
-public:
+ public:
   explicit Snapshot(std::vector<EventListener*> listeners) : mListeners(std::move(listeners)) {
     for (EventListener* l : mListeners) l->retain();
   }
@@ -25,12 +25,12 @@ public:
   }
   const std::vector<EventListener*>& get() const { return mListeners; }
 
-private:
+ private:
   std::vector<EventListener*> mListeners;
 };
 
 class NodeGuard {
-public:
+ public:
   explicit NodeGuard(Node* node) : mNode(node) {
     if (mNode) mNode->retain();
   }
@@ -38,7 +38,7 @@ public:
     if (mNode) mNode->release();
   }
 
-private:
+ private:
   Node* mNode;
 };
 }  // namespace
@@ -56,8 +56,8 @@ void EventDispatcher::addEventListenerWithSceneGraphPriority(EventListener* list
   mByNode[node].push_back(listener);
 }
 
-EventListenerCustom* EventDispatcher::addCustomEventListener(const std::string& eventName,
-                                                             const std::function<void(EventCustom*)>& callback) {
+EventListenerCustom* EventDispatcher::addCustomEventListener(
+    const std::string& eventName, const std::function<void(EventCustom*)>& callback) {
   EventListenerCustom* listener = EventListenerCustom::create(eventName, callback);
   listener->retain();
   listener->setRegistration(nullptr, true);
@@ -84,7 +84,8 @@ void EventDispatcher::removeEventListener(EventListener* listener) {
 void EventDispatcher::removeCustomEventListeners(const std::string& eventName) {
   std::vector<EventListener*> doomed;
   for (EventListener* l : mListeners)
-    if (l->getType() == EventListener::Type::CUSTOM && static_cast<EventListenerCustom*>(l)->getEventName() == eventName)
+    if (l->getType() == EventListener::Type::CUSTOM &&
+        static_cast<EventListenerCustom*>(l)->getEventName() == eventName)
       doomed.push_back(l);
   for (EventListener* l : doomed) removeEventListener(l);
 }
@@ -174,7 +175,8 @@ void EventDispatcher::dispatchTouch(EventTouch::EventCode code, int touchId, con
         event.setCurrentTarget(one->getAssociatedNode());
         if (code == EventTouch::EventCode::MOVED && one->onTouchMoved) one->onTouchMoved(touch, &event);
         if (code == EventTouch::EventCode::ENDED && one->onTouchEnded) one->onTouchEnded(touch, &event);
-        if (code == EventTouch::EventCode::CANCELLED && one->onTouchCancelled) one->onTouchCancelled(touch, &event);
+        if (code == EventTouch::EventCode::CANCELLED && one->onTouchCancelled)
+          one->onTouchCancelled(touch, &event);
       }
     }
     if (!swallowed) {

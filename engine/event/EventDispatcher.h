@@ -25,7 +25,7 @@ class Touch;
 // Input arriving while a transition runs is dropped. Listeners added during a dispatch join from the next
 // one; listeners removed during a dispatch get nothing more.
 class EventDispatcher {
-public:
+ public:
   EventDispatcher() = default;
   ~EventDispatcher();
 
@@ -52,7 +52,7 @@ public:
   bool isEnabled() const { return mEnabled; }
   size_t getListenerCount() const { return mListeners.size(); }
 
-private:
+ private:
   void collect(Node* node, std::vector<EventListener*>* out) const;
   std::vector<EventListener*> orderedListeners() const;
   static bool active(const EventListener* listener);

@@ -11,7 +11,7 @@ class Node;
 // The base of every listener kind. A listener tied to a node takes part only while the node is in the
 // running scene; it goes away with the node or on explicit removal.
 class EventListener : public Ref {
-public:
+ public:
   enum class Type { TOUCH_ONE_BY_ONE, TOUCH_ALL_AT_ONCE, KEYBOARD, CUSTOM };
 
   Type getType() const { return mType; }
@@ -27,10 +27,10 @@ public:
     mRegistered = registered;
   }
 
-protected:
+ protected:
   explicit EventListener(Type type) : mType(type) {}
 
-private:
+ private:
   Type mType;
   bool mEnabled = true;
   bool mRegistered = false;

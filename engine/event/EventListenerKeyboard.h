@@ -9,13 +9,13 @@ namespace engine {
 
 // Receives key presses and releases; keys are never swallowed.
 class EventListenerKeyboard : public EventListener {
-public:
+ public:
   static EventListenerKeyboard* create();
 
   std::function<void(EventKeyboard::KeyCode, Event*)> onKeyPressed;
   std::function<void(EventKeyboard::KeyCode, Event*)> onKeyReleased;
 
-private:
+ private:
   EventListenerKeyboard() : EventListener(Type::KEYBOARD) {}
 };
 

@@ -12,7 +12,7 @@ class Touch;
 
 // Receives the touches that no one-by-one listener swallowed, after every one-by-one listener.
 class EventListenerTouchAllAtOnce : public EventListener {
-public:
+ public:
   static EventListenerTouchAllAtOnce* create();
 
   std::function<void(const std::vector<Touch*>&, Event*)> onTouchesBegan;
@@ -20,7 +20,7 @@ public:
   std::function<void(const std::vector<Touch*>&, Event*)> onTouchesEnded;
   std::function<void(const std::vector<Touch*>&, Event*)> onTouchesCancelled;
 
-private:
+ private:
   EventListenerTouchAllAtOnce() : EventListener(Type::TOUCH_ALL_AT_ONCE) {}
 };
 

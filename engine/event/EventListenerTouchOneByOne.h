@@ -13,7 +13,7 @@ class Touch;
 // Receives each touch separately. onTouchBegan returning true claims the touch: only claimants get its
 // moved, ended and cancelled phases. A swallowing claim keeps the began phase from later listeners.
 class EventListenerTouchOneByOne : public EventListener {
-public:
+ public:
   static EventListenerTouchOneByOne* create();
 
   std::function<bool(Touch*, Event*)> onTouchBegan;
@@ -28,7 +28,7 @@ public:
   bool hasClaimed(int touchId) const;
   void setClaimed(int touchId, bool claimed);
 
-private:
+ private:
   EventListenerTouchOneByOne() : EventListener(Type::TOUCH_ONE_BY_ONE) {}
   bool mSwallow = false;
   std::vector<int> mClaimed;

@@ -10,7 +10,7 @@ class Touch;
 
 // A phase of one or more touches.
 class EventTouch : public Event {
-public:
+ public:
   enum class EventCode { BEGAN, MOVED, ENDED, CANCELLED };
 
   EventTouch(EventCode code, const std::vector<Touch*>& touches)
@@ -18,7 +18,7 @@ public:
   EventCode getEventCode() const { return mCode; }
   const std::vector<Touch*>& getTouches() const { return mTouches; }
 
-private:
+ private:
   EventCode mCode;
   std::vector<Touch*> mTouches;
 };

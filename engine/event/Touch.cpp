@@ -4,9 +4,13 @@
 
 namespace engine {
 
-Vec2 Touch::getLocationInView() const { return Director::getInstance()->convertToUI(mLocation); }
+Vec2 Touch::getLocationInView() const {
+  return Director::getInstance()->convertToUI(mLocation);
+}
 
-Vec2 Touch::getPreviousLocationInView() const { return Director::getInstance()->convertToUI(mPrevious); }
+Vec2 Touch::getPreviousLocationInView() const {
+  return Director::getInstance()->convertToUI(mPrevious);
+}
 
 void Touch::setTouchInfo(int id, const Vec2& location, bool begins) {
   mId = id;

@@ -8,7 +8,7 @@ namespace engine {
 // One finger. Locations are design points with the origin bottom-left; view locations have y measured
 // down from the top of the design area.
 class Touch : public Ref {
-public:
+ public:
   Touch() = default;
 
   int getID() const { return mId; }
@@ -23,7 +23,7 @@ public:
   // Set by the dispatcher: a new touch starts with all three locations equal.
   void setTouchInfo(int id, const Vec2& location, bool begins);
 
-private:
+ private:
   int mId = 0;
   Vec2 mLocation, mPrevious, mStart;
 };

@@ -26,8 +26,12 @@ Vec2& Vec2::operator*=(float s) {
   return *this;
 }
 
-float Vec2::length() const { return std::sqrt(x * x + y * y); }
+float Vec2::length() const {
+  return std::sqrt(x * x + y * y);
+}
 
-float Vec2::distance(const Vec2& o) const { return (*this - o).length(); }
+float Vec2::distance(const Vec2& o) const {
+  return (*this - o).length();
+}
 
 }  // namespace engine

@@ -31,6 +31,8 @@ struct Vec2 {
   static const Vec2 ANCHOR_BOTTOM_LEFT;
 };
 
-inline Vec2 operator*(float s, const Vec2& v) { return v * s; }
+inline Vec2 operator*(float s, const Vec2& v) {
+  return v * s;
+}
 
 }  // namespace engine

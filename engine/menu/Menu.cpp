@@ -8,7 +8,9 @@
 
 namespace engine {
 
-Menu* Menu::create() { return createWithArray({}); }
+Menu* Menu::create() {
+  return createWithArray({});
+}
 
 Menu* Menu::createWithArray(const std::vector<MenuItem*>& items) {
   Menu* menu = new Menu();
@@ -20,7 +22,9 @@ Menu* Menu::createWithArray(const std::vector<MenuItem*>& items) {
   return menu;
 }
 
-bool Menu::init() { return initWithArray({}); }
+bool Menu::init() {
+  return initWithArray({});
+}
 
 bool Menu::initWithArray(const std::vector<MenuItem*>& items) {
   if (!Layer::init()) return false;
@@ -100,7 +104,9 @@ void Menu::onExit() {
   Layer::onExit();
 }
 
-Menu::~Menu() { setSelectedItem(nullptr); }
+Menu::~Menu() {
+  setSelectedItem(nullptr);
+}
 
 void Menu::setSelectedItem(MenuItem* item) {
   if (item) item->retain();

@@ -15,7 +15,7 @@ class MenuItem;
 // under the finger, ending activates it, cancelling unselects. Like a layer its position is its
 // bottom-left corner; it starts window-sized at the window centre. Colour and opacity cascade to items.
 class Menu : public Layer {
-public:
+ public:
   // Null entries are skipped (a trailing nullptr is allowed).
   template <typename... More>
   static Menu* create(MenuItem* first, More... more) {
@@ -39,7 +39,7 @@ public:
   // The front-most visible, enabled item under the touch, or null.
   virtual MenuItem* getItemForTouch(Touch* touch);
 
-protected:
+ protected:
   Menu() = default;
   // True when the menu and every ancestor are visible.
   bool isShownOnScreen() const;

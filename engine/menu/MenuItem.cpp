@@ -2,7 +2,9 @@
 
 namespace engine {
 
-MenuItem* MenuItem::create() { return create(Callback()); }
+MenuItem* MenuItem::create() {
+  return create(Callback());
+}
 
 MenuItem* MenuItem::create(const Callback& callback) {
   MenuItem* item = new MenuItem();
@@ -11,7 +13,9 @@ MenuItem* MenuItem::create(const Callback& callback) {
   return item;
 }
 
-bool MenuItem::init() { return initWithCallback(Callback()); }
+bool MenuItem::init() {
+  return initWithCallback(Callback());
+}
 
 bool MenuItem::initWithCallback(const Callback& callback) {
   Node::init();
@@ -30,8 +34,14 @@ void MenuItem::activate() {
   release();
 }
 
-void MenuItem::selected() { mSelected = true; }
-void MenuItem::unselected() { mSelected = false; }
-void MenuItem::setEnabled(bool enabled) { mEnabled = enabled; }
+void MenuItem::selected() {
+  mSelected = true;
+}
+void MenuItem::unselected() {
+  mSelected = false;
+}
+void MenuItem::setEnabled(bool enabled) {
+  mEnabled = enabled;
+}
 
 }  // namespace engine

@@ -9,7 +9,7 @@ namespace engine {
 // Something a Menu can activate. Cascades its colour and opacity to its images. It takes no touches by
 // itself: only an enclosing Menu drives selected(), unselected() and activate().
 class MenuItem : public Node {
-public:
+ public:
   using Callback = std::function<void(Ref*)>;
 
   static MenuItem* create();
@@ -25,11 +25,11 @@ public:
   bool isEnabled() const { return mEnabled; }
   void setCallback(const Callback& callback) { mCallback = callback; }
 
-protected:
+ protected:
   MenuItem() = default;
   bool initWithCallback(const Callback& callback);
 
-private:
+ private:
   Callback mCallback;
   bool mSelected = false;
   bool mEnabled = true;

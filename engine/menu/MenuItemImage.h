@@ -8,13 +8,13 @@ namespace engine {
 
 // A MenuItemSprite whose images are sprites made from files (missing files give placeholder sprites).
 class MenuItemImage : public MenuItemSprite {
-public:
+ public:
   static MenuItemImage* create(const std::string& normalImage, const std::string& selectedImage,
                                const Callback& callback);
   static MenuItemImage* create(const std::string& normalImage, const std::string& selectedImage,
                                const std::string& disabledImage, const Callback& callback);
 
-private:
+ private:
   MenuItemImage() = default;
 };
 

@@ -8,7 +8,9 @@ namespace {
 const Color3B kDisabledColor(126, 126, 126);
 }  // namespace
 
-MenuItemLabel* MenuItemLabel::create(Node* label) { return create(label, Callback()); }
+MenuItemLabel* MenuItemLabel::create(Node* label) {
+  return create(label, Callback());
+}
 
 MenuItemLabel* MenuItemLabel::create(Node* label, const Callback& callback) {
   if (!label) return nullptr;

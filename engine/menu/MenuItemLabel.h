@@ -9,7 +9,7 @@ namespace engine {
 
 // An item showing a label node; its size follows the label. Disabled, the label is shown grey.
 class MenuItemLabel : public MenuItem {
-public:
+ public:
   static MenuItemLabel* create(Node* label, const Callback& callback);
   static MenuItemLabel* create(Node* label);
 
@@ -19,7 +19,7 @@ public:
   void setString(const std::string& text);
   void setEnabled(bool enabled) override;
 
-private:
+ private:
   MenuItemLabel() = default;
   Node* mLabel = nullptr;
   Color3B mColorBackup = Color3B::WHITE;

@@ -6,7 +6,8 @@ MenuItemSprite* MenuItemSprite::create(Node* normal, Node* selected, const Callb
   return create(normal, selected, nullptr, callback);
 }
 
-MenuItemSprite* MenuItemSprite::create(Node* normal, Node* selected, Node* disabled, const Callback& callback) {
+MenuItemSprite* MenuItemSprite::create(Node* normal, Node* selected, Node* disabled,
+                                       const Callback& callback) {
   MenuItemSprite* item = new MenuItemSprite();
   if (!item->initWithNormalSprite(normal, selected, disabled, callback)) {
     delete item;
@@ -16,7 +17,8 @@ MenuItemSprite* MenuItemSprite::create(Node* normal, Node* selected, Node* disab
   return item;
 }
 
-bool MenuItemSprite::initWithNormalSprite(Node* normal, Node* selected, Node* disabled, const Callback& callback) {
+bool MenuItemSprite::initWithNormalSprite(Node* normal, Node* selected, Node* disabled,
+                                          const Callback& callback) {
   if (!normal || !initWithCallback(callback)) return false;
   setNormalImage(normal);
   setSelectedImage(selected);
@@ -37,9 +39,15 @@ void MenuItemSprite::replaceImage(Node** slot, Node* image) {
   updateImagesVisibility();
 }
 
-void MenuItemSprite::setNormalImage(Node* image) { replaceImage(&mNormal, image); }
-void MenuItemSprite::setSelectedImage(Node* image) { replaceImage(&mSelectedImage, image); }
-void MenuItemSprite::setDisabledImage(Node* image) { replaceImage(&mDisabled, image); }
+void MenuItemSprite::setNormalImage(Node* image) {
+  replaceImage(&mNormal, image);
+}
+void MenuItemSprite::setSelectedImage(Node* image) {
+  replaceImage(&mSelectedImage, image);
+}
+void MenuItemSprite::setDisabledImage(Node* image) {
+  replaceImage(&mDisabled, image);
+}
 
 void MenuItemSprite::updateImagesVisibility() {
   Node* shown = mNormal;

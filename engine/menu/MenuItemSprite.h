@@ -7,7 +7,7 @@ namespace engine {
 // An item shown by one of three image nodes: normal, selected (while held) and disabled (while disabled).
 // A missing selected or disabled image falls back to the normal one. The item's size is the normal image's.
 class MenuItemSprite : public MenuItem {
-public:
+ public:
   static MenuItemSprite* create(Node* normal, Node* selected, const Callback& callback);
   static MenuItemSprite* create(Node* normal, Node* selected, Node* disabled, const Callback& callback);
 
@@ -22,11 +22,11 @@ public:
   void unselected() override;
   void setEnabled(bool enabled) override;
 
-protected:
+ protected:
   MenuItemSprite() = default;
   bool initWithNormalSprite(Node* normal, Node* selected, Node* disabled, const Callback& callback);
 
-private:
+ private:
   void replaceImage(Node** slot, Node* image);
   void updateImagesVisibility();
   Node* mNormal = nullptr;

@@ -2,7 +2,8 @@
 
 namespace engine {
 
-MenuItemToggle* MenuItemToggle::createWithCallback(const Callback& callback, const std::vector<MenuItem*>& items) {
+MenuItemToggle* MenuItemToggle::createWithCallback(const Callback& callback,
+                                                   const std::vector<MenuItem*>& items) {
   MenuItemToggle* toggle = new MenuItemToggle();
   toggle->initWithCallback(callback);
   for (MenuItem* item : items)
@@ -16,7 +17,9 @@ MenuItemToggle* MenuItemToggle::createWithCallback(const Callback& callback, con
   return toggle;
 }
 
-MenuItemToggle* MenuItemToggle::create(MenuItem* item) { return createWithCallback(Callback(), {item}); }
+MenuItemToggle* MenuItemToggle::create(MenuItem* item) {
+  return createWithCallback(Callback(), {item});
+}
 
 MenuItemToggle::~MenuItemToggle() {
   for (MenuItem* item : mItems) item->release();
@@ -32,7 +35,9 @@ void MenuItemToggle::addSubItem(MenuItem* item) {
   }
 }
 
-MenuItem* MenuItemToggle::getSelectedItem() const { return mIndex < mItems.size() ? mItems[mIndex] : nullptr; }
+MenuItem* MenuItemToggle::getSelectedItem() const {
+  return mIndex < mItems.size() ? mItems[mIndex] : nullptr;
+}
 
 void MenuItemToggle::setSelectedIndex(unsigned int index) {
   if (index >= mItems.size() || index == mIndex) return;

@@ -8,7 +8,7 @@ namespace engine {
 
 // An item that steps through sub-items on each activation, showing the selected one, then calls back.
 class MenuItemToggle : public MenuItem {
-public:
+ public:
   // Null entries are skipped (a trailing nullptr is allowed).
   template <typename... More>
   static MenuItemToggle* createWithCallback(const Callback& callback, MenuItem* first, More... more) {
@@ -30,7 +30,7 @@ public:
   void unselected() override;
   void setEnabled(bool enabled) override;
 
-private:
+ private:
   MenuItemToggle() = default;
   std::vector<MenuItem*> mItems;
   unsigned int mIndex = 0;

@@ -11,8 +11,8 @@ namespace engine {
 
 namespace {
 std::map<std::string, BMFontConfiguration*>& cache() {
-  static std::map<std::string, BMFontConfiguration*> sCache;
-  return sCache;
+  static auto* sCache = new std::map<std::string, BMFontConfiguration*>();
+  return *sCache;
 }
 
 // key=value pairs of one line; values may be quoted.

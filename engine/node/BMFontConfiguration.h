@@ -15,7 +15,7 @@ namespace engine {
 //   char id=48 x=0 y=0 width=20 height=40 xoffset=0 yoffset=0 xadvance=22
 // Other lines and keys are ignored. The page file is looked up next to the .fnt first, then by name.
 class BMFontConfiguration : public Ref {
-public:
+ public:
   struct Glyph {
     Rect rect;  // texels, origin top-left
     float xOffset = 0;
@@ -34,7 +34,7 @@ public:
   // Null for a character the font does not have.
   const Glyph* getGlyph(char32_t codePoint) const;
 
-private:
+ private:
   BMFontConfiguration() = default;
   float mLineHeight = 0;
   std::string mTextureFile;

@@ -30,12 +30,15 @@ void DrawNode::drawSegment(const Vec2& from, const Vec2& to, float radius, const
   mShapes.push_back({{from, to}, color, radius * 2});
 }
 
-void DrawNode::clear() { mShapes.clear(); }
+void DrawNode::clear() {
+  mShapes.clear();
+}
 
 void DrawNode::draw(Renderer* renderer, const AffineTransform& transform) {
   uint8_t opacity = getDisplayedOpacity();
   for (const Shape& s : mShapes) {
-    Color4B c = renderer->tint(Color3B(s.color.r, s.color.g, s.color.b), static_cast<uint8_t>(s.color.a * opacity / 255));
+    Color4B c = renderer->tint(Color3B(s.color.r, s.color.g, s.color.b),
+                               static_cast<uint8_t>(s.color.a * opacity / 255));
     if (s.width > 0)
       renderer->drawSegment(s.points[0], s.points[1], s.width, transform, c);
     else

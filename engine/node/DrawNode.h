@@ -9,7 +9,7 @@ namespace engine {
 
 // Filled shapes drawn in node space, kept until clear().
 class DrawNode : public Node {
-public:
+ public:
   static DrawNode* create();
 
   // A filled convex polygon with an optional border of `borderWidth` points.
@@ -22,7 +22,7 @@ public:
 
   void draw(Renderer* renderer, const AffineTransform& transform) override;
 
-private:
+ private:
   DrawNode() = default;
   struct Shape {
     std::vector<Vec2> points;  // a polygon, or the two ends of a segment

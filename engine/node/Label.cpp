@@ -11,7 +11,9 @@
 
 namespace engine {
 
-Label::Label() { setAnchorPoint(Vec2::ANCHOR_MIDDLE); }
+Label::Label() {
+  setAnchorPoint(Vec2::ANCHOR_MIDDLE);
+}
 
 Label::~Label() {
   if (mBMFont) mBMFont->release();
@@ -19,7 +21,8 @@ Label::~Label() {
 }
 
 Label* Label::createWithSystemFont(const std::string& text, const std::string& font, float fontSize,
-                                   const Size& dimensions, TextHAlignment hAlignment, TextVAlignment vAlignment) {
+                                   const Size& dimensions, TextHAlignment hAlignment,
+                                   TextVAlignment vAlignment) {
   Label* label = new Label();
   label->init();
   label->mFontName = font;
@@ -99,7 +102,8 @@ float Label::measure(const std::string& text) const {
 }
 
 void Label::layout() {
-  mLineHeight = mBMFont ? mBMFont->getLineHeight() : FontMetrics::getInstance()->lineHeight(mFontName, mFontSize);
+  mLineHeight =
+      mBMFont ? mBMFont->getLineHeight() : FontMetrics::getInstance()->lineHeight(mFontName, mFontSize);
   std::vector<std::string> lines;
   size_t start = 0;
   while (true) {
@@ -118,7 +122,8 @@ void Label::layout() {
           fit = next;
         }
         if (fit == 0) FontMetrics::nextCodePoint(paragraph, &fit);  // at least one character per line
-        size_t cut = (lastSpace != std::string::npos && lastSpace > 0 && fit < paragraph.size()) ? lastSpace : fit;
+        size_t cut =
+            (lastSpace != std::string::npos && lastSpace > 0 && fit < paragraph.size()) ? lastSpace : fit;
         lines.push_back(paragraph.substr(0, cut));
         size_t rest = cut;
         while (rest < paragraph.size() && paragraph[rest] == ' ') ++rest;

@@ -18,7 +18,7 @@ enum class TextVAlignment { TOP, CENTER, BOTTOM };
 // when a width is set, before the word (or character) that would cross it. The content size is the widest
 // line by the number of lines times the line height, or the set dimensions.
 class Label : public Node {
-public:
+ public:
   static Label* createWithSystemFont(const std::string& text, const std::string& font, float fontSize,
                                      const Size& dimensions = Size::ZERO,
                                      TextHAlignment hAlignment = TextHAlignment::LEFT,
@@ -51,10 +51,10 @@ public:
 
   void draw(Renderer* renderer, const AffineTransform& transform) override;
 
-protected:
+ protected:
   Label();
 
-private:
+ private:
   struct Line {
     std::string text;
     float width;

@@ -12,7 +12,7 @@ class Touch;
 // the scale and rotation pivot. It takes no input by itself: the handlers below are hooks that a subclass
 // binds to listeners it registers.
 class Layer : public Node {
-public:
+ public:
   static Layer* create();
   bool init() override;
 
@@ -22,7 +22,7 @@ public:
   virtual void onTouchCancelled(Touch* touch, Event* event);
   virtual void onKeyReleased(EventKeyboard::KeyCode keyCode, Event* event);
 
-protected:
+ protected:
   Layer() = default;
 };
 

@@ -5,7 +5,9 @@
 
 namespace engine {
 
-LayerColor* LayerColor::create() { return create(Color4B(0, 0, 0, 0)); }
+LayerColor* LayerColor::create() {
+  return create(Color4B(0, 0, 0, 0));
+}
 
 LayerColor* LayerColor::create(const Color4B& color) {
   Size win = Director::getInstance()->getWinSize();
@@ -22,7 +24,9 @@ LayerColor* LayerColor::create(const Color4B& color, float width, float height) 
   return layer;
 }
 
-bool LayerColor::init() { return initWithColor(Color4B(0, 0, 0, 0)); }
+bool LayerColor::init() {
+  return initWithColor(Color4B(0, 0, 0, 0));
+}
 
 bool LayerColor::initWithColor(const Color4B& color) {
   Size win = Director::getInstance()->getWinSize();

@@ -7,7 +7,7 @@ namespace engine {
 
 // A layer filled with one colour; its opacity is the colour's alpha. Window-sized unless a size is given.
 class LayerColor : public Layer {
-public:
+ public:
   // Transparent black.
   static LayerColor* create();
   static LayerColor* create(const Color4B& color);
@@ -18,7 +18,7 @@ public:
 
   void draw(Renderer* renderer, const AffineTransform& transform) override;
 
-protected:
+ protected:
   LayerColor() = default;
 };
 

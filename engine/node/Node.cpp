@@ -29,7 +29,9 @@ Node* Node::create() {
   return node;
 }
 
-bool Node::init() { return true; }
+bool Node::init() {
+  return true;
+}
 
 Node::~Node() {
   Director* director = Director::getInstance();
@@ -42,9 +44,13 @@ Node::~Node() {
   }
 }
 
-void Node::addChild(Node* child) { addChild(child, child ? child->mLocalZOrder : 0, child ? child->mTag : INVALID_TAG); }
+void Node::addChild(Node* child) {
+  addChild(child, child ? child->mLocalZOrder : 0, child ? child->mTag : INVALID_TAG);
+}
 
-void Node::addChild(Node* child, int localZOrder) { addChild(child, localZOrder, child ? child->mTag : INVALID_TAG); }
+void Node::addChild(Node* child, int localZOrder) {
+  addChild(child, localZOrder, child ? child->mTag : INVALID_TAG);
+}
 
 void Node::addChild(Node* child, int localZOrder, int tag) {
   if (!child || child == this || child->mParent) return;
@@ -81,13 +87,17 @@ void Node::removeChild(Node* child, bool cleanup) {
   if (it != mChildren.end()) detachChild(static_cast<size_t>(it - mChildren.begin()), cleanup);
 }
 
-void Node::removeFromParent() { removeFromParentAndCleanup(true); }
+void Node::removeFromParent() {
+  removeFromParentAndCleanup(true);
+}
 
 void Node::removeFromParentAndCleanup(bool cleanup) {
   if (mParent) mParent->removeChild(this, cleanup);
 }
 
-void Node::removeAllChildren() { removeAllChildrenWithCleanup(true); }
+void Node::removeAllChildren() {
+  removeAllChildrenWithCleanup(true);
+}
 
 void Node::removeAllChildrenWithCleanup(bool cleanup) {
   while (!mChildren.empty()) detachChild(mChildren.size() - 1, cleanup);
@@ -120,13 +130,21 @@ Node* Node::getChildByName(const std::string& name) const {
   return nullptr;
 }
 
-void Node::setPosition(const Vec2& position) { mPosition = position; }
-void Node::setAnchorPoint(const Vec2& anchor) { mAnchorPoint = anchor; }
+void Node::setPosition(const Vec2& position) {
+  mPosition = position;
+}
+void Node::setAnchorPoint(const Vec2& anchor) {
+  mAnchorPoint = anchor;
+}
 Vec2 Node::getAnchorPointInPoints() const {
   return Vec2(mAnchorPoint.x * mContentSize.width, mAnchorPoint.y * mContentSize.height);
 }
-void Node::ignoreAnchorPointForPosition(bool ignore) { mIgnoreAnchorPointForPosition = ignore; }
-void Node::setContentSize(const Size& size) { mContentSize = size; }
+void Node::ignoreAnchorPointForPosition(bool ignore) {
+  mIgnoreAnchorPointForPosition = ignore;
+}
+void Node::setContentSize(const Size& size) {
+  mContentSize = size;
+}
 
 Rect Node::getBoundingBox() const {
   return getNodeToParentTransform().apply(Rect(0, 0, mContentSize.width, mContentSize.height));
@@ -140,18 +158,32 @@ void Node::setScale(float scaleX, float scaleY) {
   setScaleX(scaleX);
   setScaleY(scaleY);
 }
-void Node::setScaleX(float scaleX) { mScaleX = scaleX; }
-void Node::setScaleY(float scaleY) { mScaleY = scaleY; }
+void Node::setScaleX(float scaleX) {
+  mScaleX = scaleX;
+}
+void Node::setScaleY(float scaleY) {
+  mScaleY = scaleY;
+}
 void Node::setRotation(float degrees) {
   setRotationSkewX(degrees);
   setRotationSkewY(degrees);
 }
-void Node::setRotationSkewX(float degrees) { mRotationSkewX = degrees; }
-void Node::setRotationSkewY(float degrees) { mRotationSkewY = degrees; }
+void Node::setRotationSkewX(float degrees) {
+  mRotationSkewX = degrees;
+}
+void Node::setRotationSkewY(float degrees) {
+  mRotationSkewY = degrees;
+}
 
-void Node::setVisible(bool visible) { mVisible = visible; }
-void Node::setOpacity(uint8_t opacity) { mOpacity = opacity; }
-void Node::setColor(const Color3B& color) { mColor = color; }
+void Node::setVisible(bool visible) {
+  mVisible = visible;
+}
+void Node::setOpacity(uint8_t opacity) {
+  mOpacity = opacity;
+}
+void Node::setColor(const Color3B& color) {
+  mColor = color;
+}
 
 uint8_t Node::getDisplayedOpacity() const {
   unsigned value = getOpacity();
@@ -198,11 +230,17 @@ AffineTransform Node::getNodeToWorldTransform() const {
   return t;
 }
 
-AffineTransform Node::getWorldToNodeTransform() const { return getNodeToWorldTransform().inverse(); }
+AffineTransform Node::getWorldToNodeTransform() const {
+  return getNodeToWorldTransform().inverse();
+}
 
-Vec2 Node::convertToNodeSpace(const Vec2& worldPoint) const { return getWorldToNodeTransform().apply(worldPoint); }
+Vec2 Node::convertToNodeSpace(const Vec2& worldPoint) const {
+  return getWorldToNodeTransform().apply(worldPoint);
+}
 
-Vec2 Node::convertToWorldSpace(const Vec2& nodePoint) const { return getNodeToWorldTransform().apply(nodePoint); }
+Vec2 Node::convertToWorldSpace(const Vec2& nodePoint) const {
+  return getNodeToWorldTransform().apply(nodePoint);
+}
 
 Vec2 Node::convertTouchToNodeSpace(const Touch* touch) const {
   return touch ? convertToNodeSpace(touch->getLocation()) : Vec2::ZERO;
@@ -217,15 +255,21 @@ void Node::stopAction(Action* action) {
   if (action) Director::getInstance()->getActionManager()->removeAction(action);
 }
 
-void Node::stopAllActions() { Director::getInstance()->getActionManager()->removeAllActionsFromTarget(this); }
+void Node::stopAllActions() {
+  Director::getInstance()->getActionManager()->removeAllActionsFromTarget(this);
+}
 
 size_t Node::getNumberOfRunningActions() const {
   return Director::getInstance()->getActionManager()->getNumberOfRunningActionsInTarget(this);
 }
 
-void Node::scheduleUpdate() { Director::getInstance()->getScheduler()->scheduleUpdate(this); }
+void Node::scheduleUpdate() {
+  Director::getInstance()->getScheduler()->scheduleUpdate(this);
+}
 
-void Node::unscheduleUpdate() { Director::getInstance()->getScheduler()->unscheduleUpdate(this); }
+void Node::unscheduleUpdate() {
+  Director::getInstance()->getScheduler()->unscheduleUpdate(this);
+}
 
 void Node::update(float) {}
 
@@ -241,13 +285,17 @@ void Node::scheduleOnce(const std::function<void(float)>& callback, float delay,
   Director::getInstance()->getScheduler()->schedule(callback, this, delay, true, key);
 }
 
-void Node::unschedule(const std::string& key) { Director::getInstance()->getScheduler()->unschedule(key, this); }
+void Node::unschedule(const std::string& key) {
+  Director::getInstance()->getScheduler()->unschedule(key, this);
+}
 
 bool Node::isScheduled(const std::string& key) const {
   return Director::getInstance()->getScheduler()->isScheduled(key, this);
 }
 
-void Node::unscheduleAllCallbacks() { Director::getInstance()->getScheduler()->unscheduleAllForTarget(this); }
+void Node::unscheduleAllCallbacks() {
+  Director::getInstance()->getScheduler()->unscheduleAllForTarget(this);
+}
 
 void Node::onEnter() {
   mRunning = true;

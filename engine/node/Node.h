@@ -22,7 +22,7 @@ class Touch;
 // (z, arrival) order and draws them after a visit of its negative-z children and itself.
 // Position, anchor and content size are in design points; rotation is in degrees, clockwise.
 class Node : public Ref {
-public:
+ public:
   static const int INVALID_TAG = -1;
 
   // An empty node (autoreleased), or null when init() fails.
@@ -154,10 +154,10 @@ public:
   // Draws this node alone, `transform` being node space to world space.
   virtual void draw(Renderer* renderer, const AffineTransform& transform);
 
-protected:
+ protected:
   Node();
 
-private:
+ private:
   void insertChild(Node* child, int localZOrder);
   void detachChild(size_t index, bool cleanup);
 

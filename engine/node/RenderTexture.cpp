@@ -1,7 +1,7 @@
 #include "engine/node/RenderTexture.h"
 
-#include <cstdio>
 #include <unistd.h>
+#include <cstdio>
 
 #include "engine/base/Director.h"
 #include "engine/base/Log.h"
@@ -26,7 +26,9 @@ std::vector<PendingSave>& pending() {
   return sPending;
 }
 
-uint8_t channel(float v) { return static_cast<uint8_t>(v <= 0 ? 0 : v >= 1 ? 255 : v * 255 + 0.5f); }
+uint8_t channel(float v) {
+  return static_cast<uint8_t>(v <= 0 ? 0 : v >= 1 ? 255 : v * 255 + 0.5f);
+}
 }  // namespace
 
 RenderTexture* RenderTexture::create(int width, int height) {
@@ -41,13 +43,15 @@ RenderTexture* RenderTexture::create(int width, int height) {
   return rt;
 }
 
-void RenderTexture::begin() { beginWithClear(0, 0, 0, 0); }
+void RenderTexture::begin() {
+  beginWithClear(0, 0, 0, 0);
+}
 
 void RenderTexture::beginWithClear(float r, float g, float b, float a) {
   if (mDrawing) return;
   mDrawing = true;
-  Director::getInstance()->getRenderer()->beginRenderTarget(mWidth, mHeight,
-                                                            Color4B(channel(r), channel(g), channel(b), channel(a)));
+  Director::getInstance()->getRenderer()->beginRenderTarget(
+      mWidth, mHeight, Color4B(channel(r), channel(g), channel(b), channel(a)));
 }
 
 void RenderTexture::end() {
@@ -55,7 +59,8 @@ void RenderTexture::end() {
   mDrawing = false;
   std::vector<uint8_t> pixels;
   Director::getInstance()->getRenderer()->endRenderTarget(&pixels);
-  if (pixels.size() != size_t(mWidth) * size_t(mHeight) * 4) pixels.assign(size_t(mWidth) * size_t(mHeight) * 4, 0);
+  if (pixels.size() != size_t(mWidth) * size_t(mHeight) * 4)
+    pixels.assign(size_t(mWidth) * size_t(mHeight) * 4, 0);
   mPixels.swap(pixels);
   mHasPixels = true;
 }
@@ -75,7 +80,8 @@ void RenderTexture::writePendingSaves() {
   for (PendingSave& save : work) {
     Image image;
     std::string tmp = save.path + ".part";
-    bool ok = image.initWithRawData(save.pixels.data(), save.width, save.height) && image.saveToFile(tmp, save.format);
+    bool ok = image.initWithRawData(save.pixels.data(), save.width, save.height) &&
+              image.saveToFile(tmp, save.format);
     if (ok && std::rename(tmp.c_str(), save.path.c_str()) != 0) ok = false;
     if (!ok) {
       unlink(tmp.c_str());

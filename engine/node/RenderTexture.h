@@ -15,7 +15,7 @@ namespace engine {
 // written under a temporary name and renamed, so a failed write leaves no file and a good one replaces
 // the old one.
 class RenderTexture : public Node {
-public:
+ public:
   // width x height pixels (one per design point); null for an empty size.
   static RenderTexture* create(int width, int height);
 
@@ -36,7 +36,7 @@ public:
   static void writePendingSaves();
   static void discardPendingSaves();
 
-private:
+ private:
   RenderTexture() = default;
   int mWidth = 0;
   int mHeight = 0;

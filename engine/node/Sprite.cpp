@@ -21,7 +21,9 @@ Sprite* make(Sprite* sprite, Init init) {
 }
 }  // namespace
 
-Sprite::Sprite() { setAnchorPoint(Vec2::ANCHOR_MIDDLE); }
+Sprite::Sprite() {
+  setAnchorPoint(Vec2::ANCHOR_MIDDLE);
+}
 
 Sprite::~Sprite() {
   if (mTexture) mTexture->release();
@@ -49,7 +51,9 @@ Sprite* Sprite::createWithSpriteFrameName(const std::string& name) {
   return createWithSpriteFrame(SpriteFrameCache::getInstance()->getSpriteFrameByName(name));
 }
 
-bool Sprite::init() { return Node::init(); }
+bool Sprite::init() {
+  return Node::init();
+}
 
 bool Sprite::initWithFile(const std::string& filename) {
   if (filename.empty()) return false;
@@ -115,7 +119,8 @@ void Sprite::setSpriteFrame(SpriteFrame* frame) {
 void Sprite::draw(Renderer* renderer, const AffineTransform& transform) {
   const Size& size = getContentSize();
   if (size.width <= 0 || size.height <= 0) return;
-  renderer->drawQuad(mTexture, mRect, size, transform, renderer->tint(getDisplayedColor(), getDisplayedOpacity()));
+  renderer->drawQuad(mTexture, mRect, size, transform,
+                     renderer->tint(getDisplayedColor(), getDisplayedOpacity()));
 }
 
 }  // namespace engine

@@ -14,7 +14,7 @@ class Texture2D;
 // A file the resource tree does not have gives the placeholder texture, never null. Without a texture a
 // sprite is a container, drawn as a solid rectangle of its colour once it has a size.
 class Sprite : public Node {
-public:
+ public:
   static Sprite* create();
   static Sprite* create(const std::string& filename);
   static Sprite* create(const std::string& filename, const Rect& rect);
@@ -44,10 +44,10 @@ public:
 
   void draw(Renderer* renderer, const AffineTransform& transform) override;
 
-protected:
+ protected:
   Sprite();
 
-private:
+ private:
   Texture2D* mTexture = nullptr;
   Rect mRect;
 };

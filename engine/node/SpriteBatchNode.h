@@ -10,14 +10,14 @@ class Texture2D;
 
 // A container whose child sprites are made from one texture; drawn like any node.
 class SpriteBatchNode : public Node {
-public:
+ public:
   // A missing file gives its placeholder texture. `capacity` is a hint only.
   static SpriteBatchNode* create(const std::string& filename, int capacity = 29);
   static SpriteBatchNode* createWithTexture(Texture2D* texture, int capacity = 29);
   ~SpriteBatchNode() override;
   Texture2D* getTexture() const { return mTexture; }
 
-private:
+ private:
   SpriteBatchNode() = default;
   Texture2D* mTexture = nullptr;
 };

@@ -9,7 +9,7 @@ class SpriteFrame;
 
 // Sprite frames by name; holds one reference per frame.
 class SpriteFrameCache {
-public:
+ public:
   static SpriteFrameCache* getInstance();
 
   void addSpriteFrame(SpriteFrame* frame, const std::string& name);
@@ -18,7 +18,7 @@ public:
   void removeSpriteFrameByName(const std::string& name);
   void removeSpriteFrames();
 
-private:
+ private:
   SpriteFrameCache() = default;
   std::unordered_map<std::string, SpriteFrame*> mFrames;
 };

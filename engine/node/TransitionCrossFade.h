@@ -6,14 +6,14 @@ namespace engine {
 
 // Fades the outgoing scene out while the incoming one fades in.
 class TransitionCrossFade : public TransitionScene {
-public:
+ public:
   // Null when `scene` is null.
   static TransitionCrossFade* create(float duration, Scene* scene);
 
-protected:
+ protected:
   void drawScenes(Renderer* renderer, Scene* out, Scene* in, float progress) override;
 
-private:
+ private:
   TransitionCrossFade() = default;
 };
 

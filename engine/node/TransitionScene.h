@@ -9,7 +9,7 @@ namespace engine {
 // onExit and cleanup and the incoming scene takes the transition's place. Input is not delivered meanwhile;
 // nodes added to the transition itself go away with it.
 class TransitionScene : public Scene {
-public:
+ public:
   ~TransitionScene() override;
   bool isTransition() const override { return true; }
   Scene* getInScene() const { return mIn; }
@@ -27,13 +27,13 @@ public:
   Scene* releaseInScene();
   void finish();
 
-protected:
+ protected:
   TransitionScene() = default;
   bool initWithDuration(float duration, Scene* scene);
   // Draws the two scenes at progress p; `out` may be null.
   virtual void drawScenes(Renderer* renderer, Scene* out, Scene* in, float progress) = 0;
 
-private:
+ private:
   Scene* mIn = nullptr;
   Scene* mOut = nullptr;
   float mDuration = 0;

@@ -9,15 +9,21 @@ namespace {
 Application* sInstance = nullptr;
 }  // namespace
 
-Application* Application::getInstance() { return sInstance; }
+Application* Application::getInstance() {
+  return sInstance;
+}
 
-Application::Application() { sInstance = this; }
+Application::Application() {
+  sInstance = this;
+}
 
 Application::~Application() {
   if (sInstance == this) sInstance = nullptr;
 }
 
-int Application::run() { return applicationDidFinishLaunching() ? 0 : 1; }
+int Application::run() {
+  return applicationDidFinishLaunching() ? 0 : 1;
+}
 
 LanguageType Application::getCurrentLanguage() {
   const char* names[] = {"LC_ALL", "LC_MESSAGES", "LANG"};

@@ -7,7 +7,7 @@ enum class LanguageType { ENGLISH, JAPANESE, OTHER };
 // The application object's base: the one object the native start hook creates. The host calls run() once,
 // then the lifecycle callbacks as the window goes to the background and comes back.
 class Application {
-public:
+ public:
   // The one instance, or null before it is created.
   static Application* getInstance();
   virtual ~Application();
@@ -23,7 +23,7 @@ public:
   // Japanese when the environment's language (LC_ALL, LC_MESSAGES, LANG) starts with "ja".
   static LanguageType getCurrentLanguage();
 
-protected:
+ protected:
   Application();
 };
 

@@ -9,8 +9,8 @@
 namespace engine {
 
 namespace {
-void queueTouches(const GLView* view, EventTouch::EventCode code, int count, const int ids[], const float xs[],
-                  const float ys[]) {
+void queueTouches(const GLView* view, EventTouch::EventCode code, int count, const int ids[],
+                  const float xs[], const float ys[]) {
   for (int i = 0; i < count; ++i) {
     int id = ids[i];
     Vec2 p = view->frameToDesign(xs[i], ys[i]);

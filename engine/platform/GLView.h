@@ -16,7 +16,7 @@ enum class ResolutionPolicy { EXACT_FIT, NO_BORDER, SHOW_ALL, FIXED_HEIGHT, FIXE
 // whole design area (origin (0, 0)). The window backend feeds input through the handle* operations in
 // frame pixels (origin top-left); they are turned into design points and queued for the next tick.
 class GLView : public Ref {
-public:
+ public:
   // Autoreleased. The frame starts at 640 x 1136 pixels.
   static GLView* create(const std::string& viewName);
 
@@ -42,7 +42,7 @@ public:
   // Key code 6 is the back key.
   void handleKeyReleased(int keyCode);
 
-private:
+ private:
   GLView() = default;
   void updateScale();
 

@@ -38,7 +38,9 @@ const FontMetrics* FontMetrics::getInstance() {
   return sInstance ? sInstance : &sBuiltIn;
 }
 
-void FontMetrics::setInstance(const FontMetrics* metrics) { sInstance = metrics; }
+void FontMetrics::setInstance(const FontMetrics* metrics) {
+  sInstance = metrics;
+}
 
 char32_t FontMetrics::nextCodePoint(const std::string& text, size_t* pos) {
   const unsigned char* s = reinterpret_cast<const unsigned char*>(text.data());

@@ -9,7 +9,7 @@ namespace engine {
 // advance: 0.5 x size per ASCII character, 1.0 x size per other character, line height 1.0 x size, and says
 // once in the log that no font is in use. The backends install a FreeType implementation.
 class FontMetrics {
-public:
+ public:
   virtual ~FontMetrics();
 
   // Width in points of one line (UTF-8, no line breaks) of `fontName` at `size` points.

@@ -62,8 +62,12 @@ bool jpegSize(const unsigned char* d, size_t n, int* w, int* h) {
 }
 }  // namespace
 
-void Image::setDecoder(Decoder d) { decoder() = std::move(d); }
-void Image::setEncoder(Encoder e) { encoder() = std::move(e); }
+void Image::setDecoder(Decoder d) {
+  decoder() = std::move(d);
+}
+void Image::setEncoder(Encoder e) {
+  encoder() = std::move(e);
+}
 
 bool Image::initWithImageFile(const std::string& filename) {
   std::string path = FileUtils::getInstance()->fullPathForFilename(filename);

@@ -16,7 +16,7 @@ namespace engine {
 // decoder that fills the pixels (libpng) and an encoder that writes files (libjpeg). Hooks are called on
 // the engine thread; a decoder returns false for data it cannot read.
 class Image : public Ref {
-public:
+ public:
   enum class Format { PNG, JPG, UNKNOWN };
 
   using Decoder = std::function<bool(const unsigned char* data, size_t size, int* width, int* height,
@@ -46,7 +46,7 @@ public:
   const std::vector<uint8_t>& getData() const { return mData; }
   const std::string& getFilePath() const { return mFilePath; }
 
-private:
+ private:
   int mWidth = 0;
   int mHeight = 0;
   std::vector<uint8_t> mData;

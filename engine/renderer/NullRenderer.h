@@ -6,7 +6,7 @@ namespace engine {
 
 // Draws nothing; render targets read back as their clear colour. The director's default renderer.
 class NullRenderer : public Renderer {
-public:
+ public:
   NullRenderer() = default;
 };
 

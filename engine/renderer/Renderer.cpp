@@ -21,7 +21,8 @@ void Renderer::beginRenderTarget(int width, int height, const Color4B& clear) {
 
 void Renderer::endRenderTarget(std::vector<uint8_t>* rgba) {
   if (!rgba) return;
-  rgba->resize(size_t(mTargetWidth > 0 ? mTargetWidth : 0) * size_t(mTargetHeight > 0 ? mTargetHeight : 0) * 4);
+  rgba->resize(size_t(mTargetWidth > 0 ? mTargetWidth : 0) * size_t(mTargetHeight > 0 ? mTargetHeight : 0) *
+               4);
   for (size_t i = 0; i + 3 < rgba->size(); i += 4) {
     (*rgba)[i] = mTargetClear.r;
     (*rgba)[i + 1] = mTargetClear.g;
@@ -30,7 +31,9 @@ void Renderer::endRenderTarget(std::vector<uint8_t>* rgba) {
   }
 }
 
-bool Renderer::readPixels(std::vector<uint8_t>*, int*, int*) { return false; }
+bool Renderer::readPixels(std::vector<uint8_t>*, int*, int*) {
+  return false;
+}
 
 Color4B Renderer::tint(const Color3B& color, uint8_t opacity) const {
   long a = std::lround(opacity * mGlobalAlpha);

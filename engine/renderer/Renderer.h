@@ -32,7 +32,7 @@ struct TextRun {
 // endRenderTarget drawing goes to an offscreen target instead of the frame. The default implementation of
 // every operation does nothing, which is the NullRenderer.
 class Renderer {
-public:
+ public:
   virtual ~Renderer();
 
   virtual void beginFrame(const GLView* view);
@@ -65,7 +65,7 @@ public:
   // The colour to hand to the draw calls for a node's displayed colour and opacity.
   Color4B tint(const Color3B& color, uint8_t opacity) const;
 
-private:
+ private:
   float mGlobalAlpha = 1;
   int mTargetWidth = 0;
   int mTargetHeight = 0;

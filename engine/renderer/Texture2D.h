@@ -16,7 +16,7 @@ class Image;
 // shared with the image's decoder output and may be empty when no decoder is installed.
 // A placeholder texture stands for an image that was not found.
 class Texture2D : public Ref {
-public:
+ public:
   // Side of a placeholder texture in pixels.
   static const int kPlaceholderSize = 64;
 
@@ -40,7 +40,7 @@ public:
   void setPath(const std::string& path) { mPath = path; }
   const std::vector<uint8_t>& getPixels() const;
 
-private:
+ private:
   int mWidth = 0;
   int mHeight = 0;
   bool mAliased = false;

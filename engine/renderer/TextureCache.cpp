@@ -6,14 +6,17 @@
 
 namespace engine {
 
-TextureCache::~TextureCache() { removeAllTextures(); }
+TextureCache::~TextureCache() {
+  removeAllTextures();
+}
 
 Texture2D* TextureCache::addImage(const std::string& filename) {
   if (filename.empty()) return nullptr;
   if (Texture2D* cached = getTextureForKey(filename)) return cached;
   Texture2D* texture = new Texture2D();
   Image* image = new Image();
-  if (!image->initWithImageFile(filename) || !texture->initWithImage(image)) texture->initAsPlaceholder(filename);
+  if (!image->initWithImageFile(filename) || !texture->initWithImage(image))
+    texture->initAsPlaceholder(filename);
   image->release();
   mTextures[filename] = texture;
   return texture;

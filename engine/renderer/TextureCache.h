@@ -13,7 +13,7 @@ class Texture2D;
 // null for an image the resource tree does not ship. The cache holds one reference per texture; sprites
 // hold their own, so removing a texture leaves them valid.
 class TextureCache {
-public:
+ public:
   TextureCache() = default;
   ~TextureCache();
 
@@ -26,7 +26,7 @@ public:
   void removeTexture(Texture2D* texture);
   void removeAllTextures();
 
-private:
+ private:
   std::unordered_map<std::string, Texture2D*> mTextures;
 };
 

@@ -33,15 +33,23 @@ SceneTestDriver::SceneTestDriver(float designWidth, float designHeight, float fr
   director->setOpenGLView(view);
 }
 
-SceneTestDriver::~SceneTestDriver() { Director::getInstance()->purge(); }
+SceneTestDriver::~SceneTestDriver() {
+  Director::getInstance()->purge();
+}
 
 void SceneTestDriver::step(int frames, float dt) {
   for (int i = 0; i < frames; ++i) Director::getInstance()->mainLoop(dt);
 }
 
-void SceneTestDriver::touchDown(const Vec2& point, int id) { queueTouch(EventTouch::EventCode::BEGAN, point, id); }
-void SceneTestDriver::touchMove(const Vec2& point, int id) { queueTouch(EventTouch::EventCode::MOVED, point, id); }
-void SceneTestDriver::touchUp(const Vec2& point, int id) { queueTouch(EventTouch::EventCode::ENDED, point, id); }
+void SceneTestDriver::touchDown(const Vec2& point, int id) {
+  queueTouch(EventTouch::EventCode::BEGAN, point, id);
+}
+void SceneTestDriver::touchMove(const Vec2& point, int id) {
+  queueTouch(EventTouch::EventCode::MOVED, point, id);
+}
+void SceneTestDriver::touchUp(const Vec2& point, int id) {
+  queueTouch(EventTouch::EventCode::ENDED, point, id);
+}
 void SceneTestDriver::touchCancel(const Vec2& point, int id) {
   queueTouch(EventTouch::EventCode::CANCELLED, point, id);
 }
@@ -58,7 +66,9 @@ void SceneTestDriver::keyRelease(EventKeyboard::KeyCode code) {
       [code] { Director::getInstance()->getEventDispatcher()->dispatchKey(code, false); });
 }
 
-Scene* SceneTestDriver::runningScene() const { return Director::getInstance()->getRunningScene(); }
+Scene* SceneTestDriver::runningScene() const {
+  return Director::getInstance()->getRunningScene();
+}
 
 Node* SceneTestDriver::findByName(const std::string& name, Node* root) const {
   return findFirst(root ? root : runningScene(), [&](Node* n) { return n->getName() == name; });
@@ -72,6 +82,8 @@ const std::vector<Director::SceneChange>& SceneTestDriver::sceneChanges() const 
   return Director::getInstance()->getSceneChanges();
 }
 
-bool SceneTestDriver::ended() const { return Director::getInstance()->isEnded(); }
+bool SceneTestDriver::ended() const {
+  return Director::getInstance()->isEnded();
+}
 
 }  // namespace engine

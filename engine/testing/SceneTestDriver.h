@@ -16,7 +16,7 @@ class Scene;
 // explicit frames. Touches and keys are queued as the window would queue them and are delivered in phase 1
 // of the next step. The destructor purges the director, so each test starts clean.
 class SceneTestDriver {
-public:
+ public:
   explicit SceneTestDriver(float designWidth = 640, float designHeight = 1136, float frameWidth = 0,
                            float frameHeight = 0);
   ~SceneTestDriver();

@@ -50,7 +50,7 @@ using namespace engine;
 namespace {
 
 class ActionTest : public ::testing::Test {
-protected:
+ protected:
   void SetUp() override {
     scene = Scene::create();
     Director::getInstance()->runWithScene(scene);
@@ -95,7 +95,8 @@ TEST_F(ActionTest, WorkStartedWhileSteppingWaitsForTheNextTick) {
   int tickOfStart = -1, tickOfEnd = -1, tick = 0;
   node->runAction(CallFunc::create([&] {
     tickOfStart = tick;
-    node->runAction(Sequence::create(DelayTime::create(0.01f), CallFunc::create([&] { tickOfEnd = tick; }), nullptr));
+    node->runAction(
+        Sequence::create(DelayTime::create(0.01f), CallFunc::create([&] { tickOfEnd = tick; }), nullptr));
   }));
   for (tick = 1; tick <= 5; ++tick) driver.step();
   EXPECT_EQ(tickOfStart, 1);
@@ -106,7 +107,8 @@ TEST_F(ActionTest, WorkStartedFromInputIsSteppedInTheSameTick) {
   int doneAt = -1, tick = 0;
   auto* listener = EventListenerTouchOneByOne::create();
   listener->onTouchBegan = [&](Touch*, Event*) {
-    node->runAction(Sequence::create(DelayTime::create(0.01f), CallFunc::create([&] { doneAt = tick; }), nullptr));
+    node->runAction(
+        Sequence::create(DelayTime::create(0.01f), CallFunc::create([&] { doneAt = tick; }), nullptr));
     return false;
   };
   Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, node);
@@ -194,14 +196,15 @@ TEST_F(ActionTest, FadesStartFromTheCurrentOpacity) {
 }
 
 TEST_F(ActionTest, SpawnLastsAsLongAsItsLongestMember) {
-  EXPECT_EQ(framesUntilDone(node, driver, Spawn::create(DelayTime::create(0.1f), DelayTime::create(0.5f), nullptr)),
-            31);
+  EXPECT_EQ(
+      framesUntilDone(node, driver, Spawn::create(DelayTime::create(0.1f), DelayTime::create(0.5f), nullptr)),
+      31);
 }
 
 TEST_F(ActionTest, RepeatForeverCarriesLeftoverTimeIntoTheNextCycle) {
   int cycles = 0;
-  node->runAction(
-      RepeatForever::create(Sequence::create(DelayTime::create(0.1f), CallFunc::create([&] { ++cycles; }), nullptr)));
+  node->runAction(RepeatForever::create(
+      Sequence::create(DelayTime::create(0.1f), CallFunc::create([&] { ++cycles; }), nullptr)));
   driver.step(1, 0);
   driver.step(10, 0.075f);  // 0.75 s: seven cycles though the steps do not divide 0.1
   EXPECT_EQ(cycles, 7);
@@ -210,7 +213,8 @@ TEST_F(ActionTest, RepeatForeverCarriesLeftoverTimeIntoTheNextCycle) {
 
 TEST_F(ActionTest, RepeatRunsTheActionTheGivenNumberOfTimes) {
   int calls = 0;
-  node->runAction(Repeat::create(Sequence::create(DelayTime::create(0.05f), CallFunc::create([&] { ++calls; }), nullptr), 3));
+  node->runAction(Repeat::create(
+      Sequence::create(DelayTime::create(0.05f), CallFunc::create([&] { ++calls; }), nullptr), 3));
   driver.step(30);
   EXPECT_EQ(calls, 3);
   EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
@@ -218,9 +222,9 @@ TEST_F(ActionTest, RepeatRunsTheActionTheGivenNumberOfTimes) {
 
 TEST_F(ActionTest, RemoveSelfInASequenceStillRunsInstantActionsAtTheSameTimePoint) {
   std::vector<std::string> log;
-  node->runAction(Sequence::create(DelayTime::create(0.1f), RemoveSelf::create(),
-                                   CallFunc::create([&] { log.push_back("same point"); }), MoveBy::create(0.5f, Vec2(1, 1)),
-                                   CallFunc::create([&] { log.push_back("never"); }), nullptr));
+  node->runAction(Sequence::create(
+      DelayTime::create(0.1f), RemoveSelf::create(), CallFunc::create([&] { log.push_back("same point"); }),
+      MoveBy::create(0.5f, Vec2(1, 1)), CallFunc::create([&] { log.push_back("never"); }), nullptr));
   node->retain();
   driver.step(30);
   EXPECT_EQ(log, std::vector<std::string>{"same point"});
@@ -253,6 +257,7 @@ TEST_F(ActionTest, ShowHideAndAnimateEndingOnItsLastFrame) {
   Sprite* sprite = Sprite::create();
   scene->addChild(sprite);
   Animation* animation = Animation::create();
+  animation->retain();
   for (int i = 0; i < 3; ++i) animation->addSpriteFrameWithFile("frame_" + std::to_string(i) + ".png");
   animation->setDelayPerUnit(0.1f);
   sprite->runAction(Sequence::create(Hide::create(), Animate::create(animation), Show::create(), nullptr));
@@ -262,11 +267,12 @@ TEST_F(ActionTest, ShowHideAndAnimateEndingOnItsLastFrame) {
   EXPECT_TRUE(sprite->isVisible());
   EXPECT_EQ(sprite->getTexture(), animation->getFrames().back()->getTexture());
   EXPECT_EQ(sprite->getParent(), scene);  // a finished animation leaves its sprite in the tree
+  animation->release();
 }
 
 // A probe action recording the progress it is given.
 class Probe : public ActionInterval {
-public:
+ public:
   static Probe* create() {
     auto* p = new Probe();
     p->initWithDuration(1);

@@ -26,7 +26,7 @@ std::vector<std::string>* gLog = nullptr;
 
 // A scene that logs its lifecycle and its updates.
 class LoggingScene : public Scene {
-public:
+ public:
   static LoggingScene* create(const std::string& name) {
     auto* s = new LoggingScene();
     s->init();
@@ -53,7 +53,7 @@ public:
 };
 
 class DirectorTest : public ::testing::Test {
-protected:
+ protected:
   void SetUp() override { gLog = &log; }
   void TearDown() override {
     driver.reset();
@@ -74,7 +74,8 @@ TEST_F(DirectorTest, TickRunsInputActionsUpdatesTimersSceneChangeThenDrain) {
   LoggingScene* a = start("a");
   a->scheduleUpdate();
   a->schedule([&](float) { log.push_back("timer"); }, "t");
-  a->runAction(Sequence::create(CallFunc::create([&] { log.push_back("action"); }), DelayTime::create(10), nullptr));
+  a->runAction(
+      Sequence::create(CallFunc::create([&] { log.push_back("action"); }), DelayTime::create(10), nullptr));
   auto* listener = EventListenerTouchOneByOne::create();
   listener->onTouchBegan = [&](Touch*, Event*) {
     log.push_back("touch");
@@ -86,7 +87,7 @@ TEST_F(DirectorTest, TickRunsInputActionsUpdatesTimersSceneChangeThenDrain) {
   driver->touchDown(Vec2(10, 10));
   log.clear();
   driver->step();
-  std::vector<std::string> expected{"queued", "touch", "action", "a.update", "timer",
+  std::vector<std::string> expected{"queued", "touch",     "action",    "a.update", "timer",
                                     "a.exit", "a.cleanup", "a.deleted", "b.enter"};
   EXPECT_EQ(log, expected);
 }

@@ -20,10 +20,12 @@ using namespace engine;
 
 namespace {
 
-EventDispatcher* dispatcher() { return Director::getInstance()->getEventDispatcher(); }
+EventDispatcher* dispatcher() {
+  return Director::getInstance()->getEventDispatcher();
+}
 
 class EventTest : public ::testing::Test {
-protected:
+ protected:
   void SetUp() override {
     scene = Scene::create();
     Director::getInstance()->runWithScene(scene);
@@ -77,8 +79,8 @@ TEST_F(EventTest, OrderIsFrontMostFirstFollowingTheDrawingOrder) {
   listen(dialog, "dialog", false, false);
   driver.touchDown(Vec2(1, 1));
   driver.step();
-  std::vector<std::string> expected{"dialog.began", "top.began",  "second.began", "first.began",
-                                    "root.began",   "root2.began", "back.began",  "backer.began"};
+  std::vector<std::string> expected{"dialog.began", "top.began",   "second.began", "first.began",
+                                    "root.began",   "root2.began", "back.began",   "backer.began"};
   EXPECT_EQ(log, expected);
 }
 
@@ -90,7 +92,8 @@ TEST_F(EventTest, ClaimantsGetTheLaterPhasesAndSwallowingStopsBegan) {
   listen(mid, "mid", true, true);
   listen(high, "high", true, false);
   touch();
-  std::vector<std::string> expected{"high.began", "mid.began", "high.moved", "mid.moved", "high.ended", "mid.ended"};
+  std::vector<std::string> expected{"high.began", "mid.began",  "high.moved",
+                                    "mid.moved",  "high.ended", "mid.ended"};
   EXPECT_EQ(log, expected);
   log.clear();
 
@@ -150,8 +153,10 @@ TEST_F(EventTest, ListenerAddedDuringDispatchJoinsNextTouchAndRemovedOneGetsNoMo
   auto* la = EventListenerTouchOneByOne::create();
   la->onTouchBegan = [&](Touch*, Event*) {
     log.push_back("a.began");
-    dispatcher()->removeEventListener(lb);
-    if (!added) listen(a, "late", true, false);
+    if (!added) {
+      dispatcher()->removeEventListener(lb);
+      listen(a, "late", true, false);
+    }
     added = true;
     return true;
   };

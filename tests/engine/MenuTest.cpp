@@ -20,7 +20,7 @@ using namespace engine;
 namespace {
 
 class MenuTest : public ::testing::Test {
-protected:
+ protected:
   void SetUp() override {
     scene = Scene::create();
     Director::getInstance()->runWithScene(scene);
@@ -28,9 +28,8 @@ protected:
   }
   // A 64 x 64 item (placeholder images) centred at `at` in a menu at the origin.
   MenuItemImage* item(const std::string& name, const Vec2& at) {
-    MenuItemImage* i = MenuItemImage::create(name + "_off.png", name + "_on.png", [this, name](Ref*) {
-      activated.push_back(name);
-    });
+    MenuItemImage* i = MenuItemImage::create(name + "_off.png", name + "_on.png",
+                                             [this, name](Ref*) { activated.push_back(name); });
     i->setPosition(at);
     return i;
   }
@@ -131,8 +130,8 @@ TEST_F(MenuTest, ItemsCascadeColourAndOpacityToTheirImages) {
 
 TEST_F(MenuTest, ToggleStepsThroughItsStatesAndLabelItemsChangeText) {
   int calls = 0;
-  MenuItemToggle* toggle = MenuItemToggle::createWithCallback(
-      [&](Ref*) { ++calls; }, item("on", Vec2::ZERO), item("off", Vec2::ZERO), nullptr);
+  MenuItemToggle* toggle = MenuItemToggle::createWithCallback([&](Ref*) { ++calls; }, item("on", Vec2::ZERO),
+                                                              item("off", Vec2::ZERO), nullptr);
   toggle->setPosition(200, 200);
   Menu* menu = Menu::create(toggle, nullptr);
   menu->setPosition(Vec2::ZERO);

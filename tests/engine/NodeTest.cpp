@@ -94,8 +94,10 @@ TEST(Node, RemovalWithAndWithoutCleanupAndReAddingElsewhere) {
   driver.step();
   EXPECT_EQ(ticks, 2);  // resumed when re-added
 
+  child->retain();
   child->removeFromParent();  // with cleanup: the schedule is gone
   EXPECT_FALSE(child->isScheduled("t"));
+  child->release();
   other->addChild(Node::create());
   other->removeAllChildrenWithCleanup(false);
   EXPECT_EQ(other->getChildrenCount(), 0u);

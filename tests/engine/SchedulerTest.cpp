@@ -15,7 +15,7 @@ using namespace engine;
 namespace {
 
 class Counter : public Node {
-public:
+ public:
   static Counter* create() {
     auto* c = new Counter();
     c->init();
@@ -33,7 +33,7 @@ public:
 };
 
 class SchedulerTest : public ::testing::Test {
-protected:
+ protected:
   void SetUp() override {
     scene = Scene::create();
     Director::getInstance()->runWithScene(scene);
@@ -124,9 +124,11 @@ TEST_F(SchedulerTest, CleanupStopsActionsAndSchedulesOfTheWholeSubtree) {
   child->schedule([](float) {}, "t");
   child->runAction(DelayTime::create(5));
   driver.step();
+  parent->retain();
   parent->removeFromParentAndCleanup(true);
   EXPECT_EQ(child->getNumberOfRunningActions(), 0u);
   EXPECT_FALSE(child->isScheduled("t"));
+  parent->release();
 }
 
 TEST_F(SchedulerTest, InvisibleNodesKeepRunningTheirWork) {
@@ -136,7 +138,8 @@ TEST_F(SchedulerTest, InvisibleNodesKeepRunningTheirWork) {
   scene->setVisible(false);
   node->scheduleUpdate();
   bool acted = false;
-  node->runAction(Sequence::create(DelayTime::create(0.1f), CallFunc::create([&] { acted = true; }), nullptr));
+  node->runAction(
+      Sequence::create(DelayTime::create(0.1f), CallFunc::create([&] { acted = true; }), nullptr));
   driver.step(10);
   EXPECT_EQ(node->updates, 10);
   EXPECT_TRUE(acted);

@@ -35,7 +35,7 @@ std::string pngHeader(uint32_t w, uint32_t h) {
 }
 
 class ResourceTest : public ::testing::Test {
-protected:
+ protected:
   void SetUp() override {
     saved = FileUtils::getInstance()->getSearchPaths();
     FileUtils::getInstance()->setSearchPaths({dir.path()});
@@ -138,7 +138,8 @@ TEST_F(ResourceTest, BitmapFontLabelsTakeAdvancesAndLineHeightFromTheDescription
 // Records what a visit draws.
 struct RecordingRenderer : Renderer {
   std::vector<std::string> calls;
-  void drawQuad(const Texture2D* t, const Rect&, const Size&, const AffineTransform&, const Color4B& c) override {
+  void drawQuad(const Texture2D* t, const Rect&, const Size&, const AffineTransform&,
+                const Color4B& c) override {
     calls.push_back(std::string("quad:") + (t ? t->getPath() : "solid") + ":" + std::to_string(c.a));
   }
   void drawText(const TextRun& run, const AffineTransform&, const Color4B&) override {
