@@ -53,7 +53,7 @@ SDL_Event window(Uint8 what) {
 }
 
 TEST(SdlWindow, ShowsFramesAndTurnsInputIntoTouchesKeysAndLifecycle) {
-  setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
   std::unique_ptr<SdlWindow> win = SdlWindow::open("test", 8, 4);
   ASSERT_TRUE(win);
   std::vector<uint8_t> frame(8 * 4 * 4, 0);

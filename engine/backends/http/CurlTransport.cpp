@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <set>
 
 namespace engine {
 
@@ -44,16 +45,11 @@ CurlTransport::~CurlTransport() {
   }
   curl_multi_wakeup(static_cast<CURLM*>(mMulti));
   mWorker.join();
-  for (Transfer* t : mPending) delete t;
-  for (auto& entry : mLive) {
-    Transfer* t = entry.second;
-    if (t->easy) {
-      curl_multi_remove_handle(static_cast<CURLM*>(mMulti), t->easy);
-      curl_easy_cleanup(t->easy);
-    }
-    if (std::find(mPending.begin(), mPending.end(), t) == mPending.end()) delete t;
-  }
-  for (Transfer* t : mCancelled) {
+  // Every transfer once: queued ones are also live, cancelled ones are in neither list.
+  std::set<Transfer*> all(mPending.begin(), mPending.end());
+  for (auto& entry : mLive) all.insert(entry.second);
+  all.insert(mCancelled.begin(), mCancelled.end());
+  for (Transfer* t : all) {
     if (t->easy) {
       curl_multi_remove_handle(static_cast<CURLM*>(mMulti), t->easy);
       curl_easy_cleanup(t->easy);

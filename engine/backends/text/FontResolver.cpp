@@ -2,6 +2,7 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <mutex>
 
@@ -23,7 +24,10 @@ const char* const kFallbackPattern = "Noto Sans CJK JP";
 
 FontResolver::FontFile match(const char* pattern, bool requireFamily) {
   static std::once_flag once;
-  std::call_once(once, [] { FcInit(); });
+  std::call_once(once, [] {
+    FcInit();
+    std::atexit(FcFini);  // fontconfig keeps its caches otherwise; nothing holds a pattern at exit
+  });
   FontResolver::FontFile result;
   FcPattern* query = FcNameParse(reinterpret_cast<const FcChar8*>(pattern));
   if (!query) return result;

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+// The in-process Java VM running the application's Java side: started from its jar, with the
+// library's natives bound to the bridge class, and its queued answers drained on the engine thread.
+class JavaRuntime {
+public:
+  // Starts the VM with the jar on its class path. Returns false (and logs why) when the jar is missing
+  // or the VM does not start; the host then runs without a Java side.
+  bool start(const std::string& jarPath);
+  bool isRunning() const { return mRunning; }
+  // Runs the answers the Java side queued; returns how many ran.
+  int drainAnswers();
+  // Detaches this thread's VM use; the VM itself lives until the process ends.
+  void stop();
+
+private:
+  bool mRunning = false;
+};
