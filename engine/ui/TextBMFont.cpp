@@ -16,7 +16,7 @@ namespace ui {
 namespace {
 
 // The size system-font text takes in place of a font that cannot be read.
-const float kFallbackSize = 20;
+const float kFallbackSize = 24;
 
 std::vector<std::string> splitLines(const std::string& text) {
   std::vector<std::string> lines;

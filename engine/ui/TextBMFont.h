@@ -14,7 +14,7 @@ namespace ui {
 
 // Text drawn with a bitmap font (.fnt description); "\n" breaks lines. Its size follows the text: glyph
 // advances by the font's line height per line. Without a readable font it is measured and drawn as
-// system-font text at 20 points, so it stays visible.
+// system-font text at 24 points, so it stays visible.
 class TextBMFont : public Widget {
  public:
   static TextBMFont* create();
