@@ -6,6 +6,7 @@
 #include "engine/action/Action.h"
 #include "engine/action/ActionManager.h"
 #include "engine/base/Director.h"
+#include "engine/base/Log.h"
 #include "engine/base/Scheduler.h"
 #include "engine/event/EventDispatcher.h"
 #include "engine/event/Touch.h"
@@ -53,7 +54,11 @@ void Node::addChild(Node* child, int localZOrder) {
 }
 
 void Node::addChild(Node* child, int localZOrder, int tag) {
-  if (!child || child == this || child->mParent) return;
+  if (!child || child == this) return;
+  if (child->mParent) {
+    log("Node", "addChild: the node already has a parent; detach it first");
+    return;
+  }
   child->retain();
   child->mTag = tag;
   child->mParent = this;

@@ -30,7 +30,8 @@ class Node : public Ref {
   virtual bool init();
   ~Node() override;
 
-  // Children. Every form goes through the three-argument virtual one.
+  // Children. Every form goes through the three-argument virtual one. A null child, the node itself or a
+  // child that already has a parent is refused (and logged).
   void addChild(Node* child);
   void addChild(Node* child, int localZOrder);
   virtual void addChild(Node* child, int localZOrder, int tag);
