@@ -14,7 +14,7 @@ class Armature;
 
 enum class MovementEventType { START, COMPLETE, LOOP_COMPLETE };
 
-// Plays an armature's movements and sends their events; owned by its Armature (engine/ui/FORMATS.md
+// Plays an armature's movements and sends their events; owned by its Armature (engine/README.md
 // describes the timing and the events).
 class ArmatureAnimation : public Ref {
  public:

@@ -9,7 +9,7 @@
 
 namespace engine {
 
-// Armature descriptions by armature name, read from armature files (engine/ui/FORMATS.md).
+// Armature descriptions by armature name, read from armature files (engine/README.md).
 class ArmatureDataManager {
  public:
   static ArmatureDataManager* getInstance();

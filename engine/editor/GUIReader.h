@@ -10,7 +10,7 @@ namespace ui {
 class Widget;
 }
 
-// Builds widget trees from layout files (engine/ui/FORMATS.md) and registers their timelines with
+// Builds widget trees from layout files (engine/README.md) and registers their timelines with
 // ActionManagerEx under the file's base name.
 class GUIReader {
  public:

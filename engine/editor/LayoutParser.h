@@ -8,7 +8,7 @@
 
 namespace engine {
 
-// Reads the layout file format (engine/ui/FORMATS.md) into a plain description.
+// Reads the layout file format (engine/README.md) into a plain description.
 class LayoutParser {
  public:
   // Parses `text`, naming `file` in messages. Returns null when the file is malformed, with the reason
