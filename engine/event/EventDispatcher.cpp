@@ -129,8 +129,13 @@ void EventDispatcher::dispatchTouch(EventTouch::EventCode code, int touchId, con
   auto found = mTouches.find(touchId);
   if (code == EventTouch::EventCode::BEGAN) {
     if (found != mTouches.end()) {
-      found->second->release();
-      mTouches.erase(found);
+      // A second down for a touch that never ended: cancel the old one for its claimants first.
+      dispatchTouch(EventTouch::EventCode::CANCELLED, touchId, found->second->getLocation());
+      found = mTouches.find(touchId);
+      if (found != mTouches.end()) {
+        found->second->release();
+        mTouches.erase(found);
+      }
     }
     touch = new Touch();
     touch->setTouchInfo(touchId, location, true);

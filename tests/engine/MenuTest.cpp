@@ -120,6 +120,19 @@ TEST_F(MenuTest, CancelUnselectsAndAnItemRemovedByItsOwnCallbackIsSafe) {
   EXPECT_EQ(activated, std::vector<std::string>{"removed"});
 }
 
+TEST_F(MenuTest, ASecondDownWithoutAnUpCancelsTheFirstTouch) {
+  MenuItemImage* a = item("a", Vec2(100, 100));
+  Menu* menu = Menu::create(a, nullptr);
+  menu->setPosition(Vec2::ZERO);
+  scene->addChild(menu);
+  driver.touchDown(Vec2(100, 100));
+  driver.touchDown(Vec2(100, 100));
+  driver.touchUp(Vec2(100, 100));
+  driver.step();
+  EXPECT_EQ(activated, std::vector<std::string>{"a"});
+  EXPECT_FALSE(a->isSelected());
+}
+
 TEST_F(MenuTest, ItemsCascadeColourAndOpacityToTheirImages) {
   MenuItemImage* a = item("a", Vec2(100, 100));
   a->setColor(Color3B::GRAY);
