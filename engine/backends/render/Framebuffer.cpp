@@ -26,21 +26,6 @@ inline void blend(uint8_t* dst, uint32_t r, uint32_t g, uint32_t b, uint32_t a) 
   dst[3] = static_cast<uint8_t>(a + div255(dst[3] * inv));
 }
 
-// One texel as premultiplied RGBA in 0-255.
-inline void texel(const PixelSource& s, int x, int y, uint32_t out[4]) {
-  if (s.coverageOnly) {
-    const uint32_t c = s.pixels[static_cast<size_t>(y) * s.width + x];
-    out[0] = out[1] = out[2] = out[3] = c;
-    return;
-  }
-  const uint8_t* p = s.pixels + (static_cast<size_t>(y) * s.width + x) * 4;
-  const uint32_t a = p[3];
-  out[0] = div255(p[0] * a);
-  out[1] = div255(p[1] * a);
-  out[2] = div255(p[2] * a);
-  out[3] = a;
-}
-
 bool invert(const PixelTransform& t, PixelTransform* out) {
   const float det = t.a * t.d - t.b * t.c;
   if (std::fabs(det) < 1e-12f) return false;
@@ -93,8 +78,94 @@ void Framebuffer::setClip(int x0, int y0, int x1, int y1) {
 
 void Framebuffer::resetClip() { setClip(0, 0, mWidth, mHeight); }
 
-void Framebuffer::drawImage(const PixelSource& source, int sx, int sy, int sw, int sh,
-                            const PixelTransform& t, PixelColor tint, bool nearest) {
+namespace {
+
+// One span of drawImage: the pixels [first, last] of a row, sampled from the rectangle of the source.
+struct Span {
+  uint8_t* row;
+  int first, last;
+  float u0, v0, du, dv;  // texel coordinates (relative to the rectangle) at pixel 0 and per pixel
+};
+
+struct Sampler {
+  const uint8_t* pixels;
+  int stride;      // pixels per source row
+  int x0, y0;      // rectangle origin in the source
+  int w, h;        // rectangle size
+  float fw, fh;
+  uint32_t fr, fg, fb, fa;  // tint factors, premultiplied
+  bool plain;
+};
+
+// Bilinear weights use 4 bits a side, so the four add up to 256.
+template <bool Coverage>
+inline void tap(const Sampler& s, int x, int y, uint32_t weight, uint32_t acc[4]) {
+  if (Coverage) {
+    const uint32_t c = s.pixels[static_cast<size_t>(y) * s.stride + x] * weight;
+    acc[0] += c * 255, acc[1] += c * 255, acc[2] += c * 255, acc[3] += c;
+    return;
+  }
+  const uint8_t* p = s.pixels + (static_cast<size_t>(y) * s.stride + x) * 4;
+  const uint32_t aw = p[3] * weight;
+  acc[0] += p[0] * aw, acc[1] += p[1] * aw, acc[2] += p[2] * aw, acc[3] += aw;
+}
+
+template <bool Coverage, bool Nearest>
+void drawSpan(const Span& span, const Sampler& s) {
+  float u = span.u0 + span.du * static_cast<float>(span.first);
+  float v = span.v0 + span.dv * static_cast<float>(span.first);
+  for (int px = span.first; px <= span.last; ++px, u += span.du, v += span.dv) {
+    if (u < 0 || v < 0 || u >= s.fw || v >= s.fh) continue;
+    uint32_t r, g, b, a;
+    if (Nearest) {
+      const int tx = s.x0 + std::min(s.w - 1, static_cast<int>(u));
+      const int ty = s.y0 + std::min(s.h - 1, static_cast<int>(v));
+      if (Coverage) {
+        a = s.pixels[static_cast<size_t>(ty) * s.stride + tx];
+        r = g = b = a;
+      } else {
+        const uint8_t* p = s.pixels + (static_cast<size_t>(ty) * s.stride + tx) * 4;
+        a = p[3];
+        r = div255(p[0] * a), g = div255(p[1] * a), b = div255(p[2] * a);
+      }
+    } else {
+      const float fu = std::clamp(u - 0.5f, 0.0f, s.fw - 1.0f);
+      const float fv = std::clamp(v - 0.5f, 0.0f, s.fh - 1.0f);
+      const int ix = static_cast<int>(fu), iy = static_cast<int>(fv);
+      const int ix1 = std::min(ix + 1, s.w - 1), iy1 = std::min(iy + 1, s.h - 1);
+      const uint32_t wx = static_cast<uint32_t>((fu - static_cast<float>(ix)) * 16.0f + 0.5f);
+      const uint32_t wy = static_cast<uint32_t>((fv - static_cast<float>(iy)) * 16.0f + 0.5f);
+      uint32_t acc[4] = {0, 0, 0, 0};
+      tap<Coverage>(s, s.x0 + ix, s.y0 + iy, (16 - wx) * (16 - wy), acc);
+      tap<Coverage>(s, s.x0 + ix1, s.y0 + iy, wx * (16 - wy), acc);
+      tap<Coverage>(s, s.x0 + ix, s.y0 + iy1, (16 - wx) * wy, acc);
+      tap<Coverage>(s, s.x0 + ix1, s.y0 + iy1, wx * wy, acc);
+      // acc[3] is alpha x 256; the colours are colour x alpha x 256, so / (255 x 256) premultiplies.
+      a = (acc[3] + 128) >> 8;
+      if (a == 0) continue;
+      r = static_cast<uint32_t>((static_cast<uint64_t>(acc[0]) * 16448 + (1u << 29)) >> 30);
+      g = static_cast<uint32_t>((static_cast<uint64_t>(acc[1]) * 16448 + (1u << 29)) >> 30);
+      b = static_cast<uint32_t>((static_cast<uint64_t>(acc[2]) * 16448 + (1u << 29)) >> 30);
+      r = std::min(r, a), g = std::min(g, a), b = std::min(b, a);
+    }
+    if (!s.plain) {
+      r = div255(r * s.fr), g = div255(g * s.fg), b = div255(b * s.fb), a = div255(a * s.fa);
+    }
+    blend(span.row + px * 4, r, g, b, a);
+  }
+}
+
+// A transform that maps texel centres onto pixel centres one to one (a mirrored or plain translation).
+bool pixelAligned(const PixelTransform& t) {
+  auto whole = [](float f) { return std::fabs(f - std::round(f)) < 1e-3f; };
+  return std::fabs(std::fabs(t.a) - 1) < 1e-4f && std::fabs(std::fabs(t.d) - 1) < 1e-4f && std::fabs(t.b) < 1e-4f &&
+         std::fabs(t.c) < 1e-4f && whole(t.tx) && whole(t.ty);
+}
+
+}  // namespace
+
+void Framebuffer::drawImage(const PixelSource& source, int sx, int sy, int sw, int sh, const PixelTransform& t,
+                            PixelColor tint, bool nearest) {
   // Keep the rectangle inside the source.
   const int x0s = std::max(0, sx), y0s = std::max(0, sy);
   const int x1s = std::min(source.width, sx + sw), y1s = std::min(source.height, sy + sh);
@@ -103,6 +174,7 @@ void Framebuffer::drawImage(const PixelSource& source, int sx, int sy, int sw, i
   const float w = static_cast<float>(x1s - x0s), h = static_cast<float>(y1s - y0s);
   PixelTransform inv;
   if (!invert(t, &inv)) return;
+  if (!nearest && pixelAligned(t)) nearest = true;  // same result, a quarter of the reads
 
   // Bounds of the mapped rectangle.
   const float cu[4] = {offU, offU + w, offU, offU + w};
@@ -120,57 +192,34 @@ void Framebuffer::drawImage(const PixelSource& source, int sx, int sy, int sw, i
   const int colEnd = std::min(mClipX1, static_cast<int>(std::ceil(maxX)));
   if (rowStart >= rowEnd || colStart >= colEnd) return;
 
+  Sampler s;
+  s.pixels = source.pixels;
+  s.stride = source.width;
+  s.x0 = x0s, s.y0 = y0s, s.w = x1s - x0s, s.h = y1s - y0s;
+  s.fw = w, s.fh = h;
   // Colour factor: tint per channel and the tint's alpha on everything (premultiplied).
-  const uint32_t fa = tint.a;
-  const uint32_t fr = div255(tint.r * fa), fg = div255(tint.g * fa), fb = div255(tint.b * fa);
-  const bool plain = fr == 255 && fg == 255 && fb == 255 && fa == 255;
+  s.fa = tint.a;
+  s.fr = div255(tint.r * s.fa), s.fg = div255(tint.g * s.fa), s.fb = div255(tint.b * s.fa);
+  s.plain = s.fr == 255 && s.fg == 255 && s.fb == 255 && s.fa == 255;
 
   for (int py = rowStart; py < rowEnd; ++py) {
     const float cy = static_cast<float>(py) + 0.5f;
-    // u, v at pixel centre x + 0.5 are u0 + inv.a * x, v0 + inv.b * x.
-    const float u0 = inv.a * 0.5f + inv.c * cy + inv.tx;
-    const float v0 = inv.b * 0.5f + inv.d * cy + inv.ty;
+    // Texel coordinates (relative to the rectangle) at pixel centre x + 0.5 are u0 + inv.a * x, v0 + inv.b * x.
+    const float u0 = inv.a * 0.5f + inv.c * cy + inv.tx - offU;
+    const float v0 = inv.b * 0.5f + inv.d * cy + inv.ty - offV;
     float lo = static_cast<float>(colStart), hi = static_cast<float>(colEnd) - 1;
-    narrow(u0, inv.a, offU, offU + w, &lo, &hi);
-    narrow(v0, inv.b, offV, offV + h, &lo, &hi);
+    narrow(u0, inv.a, 0, w, &lo, &hi);
+    narrow(v0, inv.b, 0, h, &lo, &hi);
     if (lo > hi) continue;
-    int first = std::max(colStart, static_cast<int>(std::ceil(lo - 1e-4f)));
-    int last = std::min(colEnd - 1, static_cast<int>(std::floor(hi + 1e-4f)));
-    uint8_t* row = &mPixels[(static_cast<size_t>(py) * mWidth) * 4];
-    for (int px = first; px <= last; ++px) {
-      const float u = u0 + inv.a * static_cast<float>(px);
-      const float v = v0 + inv.b * static_cast<float>(px);
-      if (u < offU || v < offV || u >= offU + w || v >= offV + h) continue;
-      uint32_t c[4];
-      if (nearest) {
-        const int tx = std::min(x1s - 1, x0s + static_cast<int>(u - offU));
-        const int ty = std::min(y1s - 1, y0s + static_cast<int>(v - offV));
-        texel(source, tx, ty, c);
-      } else {
-        const float fu = std::clamp(u - offU - 0.5f, 0.0f, w - 1.0f);
-        const float fv = std::clamp(v - offV - 0.5f, 0.0f, h - 1.0f);
-        const int ix = static_cast<int>(fu), iy = static_cast<int>(fv);
-        const int ix1 = std::min(ix + 1, x1s - x0s - 1), iy1 = std::min(iy + 1, y1s - y0s - 1);
-        const uint32_t wx = static_cast<uint32_t>((fu - static_cast<float>(ix)) * 256.0f);
-        const uint32_t wy = static_cast<uint32_t>((fv - static_cast<float>(iy)) * 256.0f);
-        uint32_t t00[4], t10[4], t01[4], t11[4];
-        texel(source, x0s + ix, y0s + iy, t00);
-        texel(source, x0s + ix1, y0s + iy, t10);
-        texel(source, x0s + ix, y0s + iy1, t01);
-        texel(source, x0s + ix1, y0s + iy1, t11);
-        for (int k = 0; k < 4; ++k) {
-          const uint32_t top = t00[k] * (256 - wx) + t10[k] * wx;
-          const uint32_t bottom = t01[k] * (256 - wx) + t11[k] * wx;
-          c[k] = (top * (256 - wy) + bottom * wy + 32768) >> 16;
-        }
-      }
-      if (!plain) {
-        c[0] = div255(c[0] * fr);
-        c[1] = div255(c[1] * fg);
-        c[2] = div255(c[2] * fb);
-        c[3] = div255(c[3] * fa);
-      }
-      blend(row + px * 4, c[0], c[1], c[2], c[3]);
+    Span span;
+    span.row = &mPixels[(static_cast<size_t>(py) * mWidth) * 4];
+    span.first = std::max(colStart, static_cast<int>(std::ceil(lo - 1e-4f)));
+    span.last = std::min(colEnd - 1, static_cast<int>(std::floor(hi + 1e-4f)));
+    span.u0 = u0, span.v0 = v0, span.du = inv.a, span.dv = inv.b;
+    if (source.coverageOnly) {
+      nearest ? drawSpan<true, true>(span, s) : drawSpan<true, false>(span, s);
+    } else {
+      nearest ? drawSpan<false, true>(span, s) : drawSpan<false, false>(span, s);
     }
   }
 }
