@@ -60,6 +60,7 @@ struct SaveLoop {
                                      "-Xshare:auto",
                                      "-XX:TieredStopAtLevel=1",
                                      "-XX:+UseSerialGC",
+                                     "-XX:-UsePerfData",
                                      "-cp",
                                      BRINDO_JAVA_CLASS_PATH,
                                      "com.vantrel.brindo2.testing.SaveLoop",

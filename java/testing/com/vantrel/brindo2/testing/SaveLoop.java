@@ -6,7 +6,8 @@ import java.util.Arrays;
 
 /**
  * Saves through the desktop services in an endless loop, for the crash test: state n is
- * "<root n=\"N\" len=\"L\">" + L copies of one letter + "</root>". Prints n after each completed write.
+ * "<root n=\"N\" len=\"L\">" + L copies of one letter + "</root>". Prints n after each completed write and
+ * stops when nobody reads the numbers any more.
  */
 public final class SaveLoop {
   private SaveLoop() {}
@@ -20,7 +21,8 @@ public final class SaveLoop {
       String text = "<root n=\"" + n + "\" len=\"" + length + "\">" + new String(body) + "</root>";
       if (!services.writePlayData(text.getBytes(StandardCharsets.UTF_8))) System.exit(2);
       System.out.println(n);
-      System.out.flush();
+      // The test reading the numbers is gone: stop.
+      if (System.out.checkError()) System.exit(3);
     }
   }
 }
