@@ -18,7 +18,7 @@ MenuItemToggle* MenuItemToggle::createWithCallback(const Callback& callback,
 }
 
 MenuItemToggle* MenuItemToggle::create(MenuItem* item) {
-  return createWithCallback(Callback(), {item});
+  return createWithCallback(Callback(), std::vector<MenuItem*>{item});
 }
 
 MenuItemToggle::~MenuItemToggle() {
