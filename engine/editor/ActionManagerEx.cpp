@@ -40,7 +40,7 @@ ActionManagerEx::ActionManagerEx() = default;
 
 ActionManagerEx::~ActionManagerEx() {
   releaseActions();
-  if (mScheduled) Director::getInstance()->getScheduler()->unschedule(kScheduleKey, nullptr);
+  Director::getInstance()->getScheduler()->unschedule(kScheduleKey, nullptr);
 }
 
 std::string ActionManagerEx::keyForFile(const std::string& file) {
@@ -108,10 +108,10 @@ void ActionManagerEx::addActive(TimelineAction* timeline) {
     timeline->retain();
     mActive.push_back(timeline);
   }
-  if (!mScheduled) {
-    mScheduled = true;
-    Director::getInstance()->getScheduler()->schedule([this](float dt) { tick(dt); }, nullptr, 0, false,
-                                                      kScheduleKey);
+  // Checked on the scheduler itself: a director purge drops the schedule while this manager lives on.
+  Scheduler* scheduler = Director::getInstance()->getScheduler();
+  if (!scheduler->isScheduled(kScheduleKey, nullptr)) {
+    scheduler->schedule([this](float dt) { tick(dt); }, nullptr, 0, false, kScheduleKey);
   }
 }
 

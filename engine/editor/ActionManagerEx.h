@@ -45,7 +45,6 @@ class ActionManagerEx {
   std::map<std::string, std::vector<TimelineAction*>> mRegistry;
   std::vector<TimelineAction*> mCreated;  // every registered timeline, for release
   std::vector<TimelineAction*> mActive;
-  bool mScheduled = false;
   bool mTicking = false;
   bool mDestroyPending = false;
 };

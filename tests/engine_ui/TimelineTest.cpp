@@ -7,6 +7,7 @@
 #include "engine/action/CallFunc.h"
 #include "engine/action/DelayTime.h"
 #include "engine/action/Sequence.h"
+#include "engine/base/Director.h"
 #include "engine/editor/ActionManagerEx.h"
 #include "engine/editor/GUIReader.h"
 #include "engine/editor/TimelineAction.h"
@@ -233,6 +234,22 @@ TEST_F(TimelineTest, TimelinesDriveWidgetsMovedOutOfTheirLayout) {
   ActionManagerEx::getInstance()->playActionByName("touch_layout.json", "slide");
   step(11);
   EXPECT_NEAR(row->getPositionX(), 420, 1e-3);
+}
+
+TEST_F(TimelineTest, TimelinesStillPlayAfterTheDirectorIsPurged) {
+  // Test drivers purge the director between scenes while the manager lives on.
+  ActionManagerEx::getInstance()->playActionByName(kSample, "pop");
+  step(2);
+  Director::getInstance()->purge();
+  mScene = Scene::create();
+  Director::getInstance()->runWithScene(mScene);
+  step();
+  ui::Widget* root = GUIReader::getInstance()->widgetFromJsonFile(kSample);
+  ASSERT_NE(root, nullptr);
+  mScene->addChild(root);
+  ActionManagerEx::getInstance()->playActionByName(kSample, "pop");
+  step(31);
+  EXPECT_NEAR(root->getChildByName("panel")->getChildByName("icon")->getPositionX(), 110, 1e-3);
 }
 
 }  // namespace
