@@ -195,6 +195,23 @@ TEST_F(ActionTest, FadesStartFromTheCurrentOpacity) {
   EXPECT_EQ(node->getOpacity(), 0);
 }
 
+TEST_F(ActionTest, FadesGoThroughTheVirtualSetOpacity) {
+  struct Gauge : Node {
+    std::vector<int> seen;
+    void setOpacity(uint8_t o) override {
+      Node::setOpacity(o);
+      seen.push_back(o);
+    }
+  };
+  auto* gauge = new Gauge();
+  scene->addChild(gauge);
+  gauge->release();
+  gauge->runAction(FadeOut::create(0.05f));
+  driver.step(5);
+  ASSERT_FALSE(gauge->seen.empty());
+  EXPECT_EQ(gauge->seen.back(), 0);
+}
+
 TEST_F(ActionTest, SpawnLastsAsLongAsItsLongestMember) {
   EXPECT_EQ(
       framesUntilDone(node, driver, Spawn::create(DelayTime::create(0.1f), DelayTime::create(0.5f), nullptr)),
