@@ -55,8 +55,12 @@ Placement place(int i) {
   return Placement{float((i * 97) % kWidth), float((i * 193) % kHeight), float((i * 37) % 360),
                    0.6f + 0.8f * float((i * 13) % 10) / 10.0f, static_cast<uint8_t>(155 + (i * 11) % 100)};
 }
-std::string labelText(int i) { return i % 2 ? "Score " + std::to_string(1000 + i * 37) : "むっぼたまご"; }
-const char* labelFont(int i) { return i % 2 ? "Arial" : "HiraKakuProN-W6"; }
+std::string labelText(int i) {
+  return i % 2 ? "Score " + std::to_string(1000 + i * 37) : "むっぼたまご";
+}
+const char* labelFont(int i) {
+  return i % 2 ? "Arial" : "HiraKakuProN-W6";
+}
 
 void BM_FrameOurRenderer(benchmark::State& state) {
   engine::Director* director = engine::Director::getInstance();
@@ -145,10 +149,11 @@ void BM_FrameSdlSoftwareRenderer(benchmark::State& state) {
   };
   std::vector<Text> texts;
   for (int i = 0; i < kLabels; ++i) {
-    engine::TextBitmap b =
-        engine::FreeTypeText::getInstance()->rasterize(labelText(i), labelFont(i), 28, engine::TextAlign::Left);
+    engine::TextBitmap b = engine::FreeTypeText::getInstance()->rasterize(labelText(i), labelFont(i), 28,
+                                                                          engine::TextAlign::Left);
     std::vector<uint8_t> rgba(b.coverage.size() * 4);
-    for (size_t k = 0; k < b.coverage.size(); ++k) rgba[k * 4] = rgba[k * 4 + 1] = rgba[k * 4 + 2] = 255, rgba[k * 4 + 3] = b.coverage[k];
+    for (size_t k = 0; k < b.coverage.size(); ++k)
+      rgba[k * 4] = rgba[k * 4 + 1] = rgba[k * 4 + 2] = 255, rgba[k * 4 + 3] = b.coverage[k];
     texts.push_back({textureFrom(sdl, rgba, b.width, b.height), b.width, b.height});
   }
   std::vector<SDL_Vertex> vertices;
@@ -163,13 +168,14 @@ void BM_FrameSdlSoftwareRenderer(benchmark::State& state) {
       indices.clear();
       addQuad(&vertices, &indices, p.x, float(kHeight) - p.y, kSide, kSide, p.rotation, p.scale,
               SDL_Color{255, 255, 255, p.opacity});
-      SDL_RenderGeometry(sdl, eggTexture, vertices.data(), int(vertices.size()), indices.data(), int(indices.size()));
+      SDL_RenderGeometry(sdl, eggTexture, vertices.data(), int(vertices.size()), indices.data(),
+                         int(indices.size()));
     }
     for (int i = 0; i < kLabels; ++i) {
       vertices.clear();
       indices.clear();
-      addQuad(&vertices, &indices, float(80 + (i % 4) * 160), float(kHeight) - float(60 + i * 52), float(texts[i].w),
-              float(texts[i].h), 0, 1, SDL_Color{255, 255, 255, 255});
+      addQuad(&vertices, &indices, float(80 + (i % 4) * 160), float(kHeight) - float(60 + i * 52),
+              float(texts[i].w), float(texts[i].h), 0, 1, SDL_Color{255, 255, 255, 255});
       SDL_RenderGeometry(sdl, texts[i].texture, vertices.data(), int(vertices.size()), indices.data(),
                          int(indices.size()));
     }

@@ -183,7 +183,9 @@ void DesktopHost::onTouchEnded(float x, float y) {
   mView->handleTouchesEnd(1, &id, &x, &y);
 }
 
-void DesktopHost::onBackKey() { mView->handleKeyReleased(static_cast<int>(EventKeyboard::KeyCode::KEY_BACK)); }
+void DesktopHost::onBackKey() {
+  mView->handleKeyReleased(static_cast<int>(EventKeyboard::KeyCode::KEY_BACK));
+}
 
 void DesktopHost::onEnterBackground() {
   if (Application* app = Application::getInstance()) app->applicationDidEnterBackground();
@@ -193,4 +195,6 @@ void DesktopHost::onEnterForeground() {
   if (Application* app = Application::getInstance()) app->applicationWillEnterForeground();
 }
 
-void DesktopHost::onQuit() { mQuit = true; }
+void DesktopHost::onQuit() {
+  mQuit = true;
+}

@@ -15,7 +15,7 @@ class SdlWindow;
 // The desktop host: window (or none), engine backends, Java side, the application object and the frame
 // loop at the director's animation interval.
 class DesktopHost : public engine::WindowListener {
-public:
+ public:
   DesktopHost();
   ~DesktopHost() override;
 
@@ -31,7 +31,7 @@ public:
   void onEnterForeground() override;
   void onQuit() override;
 
-private:
+ private:
   void runScriptCommands();
   // A design point as a frame pixel (origin top-left).
   void designToFrame(float x, float y, float* fx, float* fy) const;

@@ -31,8 +31,9 @@ bool HostApplication::applicationDidFinishLaunching() {
   title->setColor(Color3B(90, 60, 40));
   title->setPosition(320, 700);
   scene->addChild(title);
-  Label* note = Label::createWithSystemFont("ゲーム本体はまだ組み込まれていません\nthe game's application is not linked yet",
-                                            "HiraKakuProN-W6", 24, Size::ZERO, TextHAlignment::CENTER);
+  Label* note = Label::createWithSystemFont(
+      "ゲーム本体はまだ組み込まれていません\nthe game's application is not linked yet", "HiraKakuProN-W6", 24,
+      Size::ZERO, TextHAlignment::CENTER);
   note->setColor(Color3B(120, 100, 90));
   note->setPosition(320, 560);
   scene->addChild(note);

@@ -13,9 +13,12 @@ struct Word {
 };
 
 const Word kWords[] = {
-    {"wait", InputScript::Command::Kind::WAIT, 1},        {"down", InputScript::Command::Kind::DOWN, 2},
-    {"move", InputScript::Command::Kind::MOVE, 2},        {"up", InputScript::Command::Kind::UP, 2},
-    {"tap", InputScript::Command::Kind::DOWN, 2},         {"back", InputScript::Command::Kind::BACK, 0},
+    {"wait", InputScript::Command::Kind::WAIT, 1},
+    {"down", InputScript::Command::Kind::DOWN, 2},
+    {"move", InputScript::Command::Kind::MOVE, 2},
+    {"up", InputScript::Command::Kind::UP, 2},
+    {"tap", InputScript::Command::Kind::DOWN, 2},
+    {"back", InputScript::Command::Kind::BACK, 0},
     {"background", InputScript::Command::Kind::BACKGROUND, 0},
     {"foreground", InputScript::Command::Kind::FOREGROUND, 0},
 };
@@ -39,7 +42,8 @@ bool InputScript::parse(const std::string& text, std::string* error) {
     }
     Command c{found ? found->kind : Command::Kind::WAIT};
     bool ok = found != nullptr;
-    if (ok && found->numbers == 1) ok = static_cast<bool>(in >> c.frames) && c.frames >= 0 && c.frames <= 10000000;
+    if (ok && found->numbers == 1)
+      ok = static_cast<bool>(in >> c.frames) && c.frames >= 0 && c.frames <= 10000000;
     if (ok && found->numbers == 2) ok = static_cast<bool>(in >> c.x >> c.y);
     std::string extra;
     if (ok && (in >> extra)) ok = false;

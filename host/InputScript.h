@@ -11,7 +11,7 @@
 //   back          the back key
 //   background    the app goes to the background      foreground    and comes back
 class InputScript {
-public:
+ public:
   struct Command {
     enum class Kind { WAIT, DOWN, MOVE, UP, BACK, BACKGROUND, FOREGROUND };
     Kind kind;
@@ -27,7 +27,7 @@ public:
   std::vector<Command> takeDue();
   bool finished() const { return mNext >= mCommands.size() && mWaiting == 0; }
 
-private:
+ private:
   std::vector<Command> mCommands;
   size_t mNext = 0;
   int mWaiting = 0;

@@ -45,6 +45,10 @@ bool JavaRuntime::start(const std::string& jarPath) {
   return true;
 }
 
-int JavaRuntime::drainAnswers() { return mRunning ? android::AppInterface::drainAnswers() : 0; }
+int JavaRuntime::drainAnswers() {
+  return mRunning ? android::AppInterface::drainAnswers() : 0;
+}
 
-void JavaRuntime::stop() { mRunning = false; }
+void JavaRuntime::stop() {
+  mRunning = false;
+}

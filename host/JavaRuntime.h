@@ -5,7 +5,7 @@
 // The in-process Java VM running the application's Java side: started from its jar, with the
 // library's natives bound to the bridge class, and its queued answers drained on the engine thread.
 class JavaRuntime {
-public:
+ public:
   // Starts the VM with the jar on its class path. Returns false (and logs why) when the jar is missing
   // or the VM does not start; the host then runs without a Java side.
   bool start(const std::string& jarPath);
@@ -15,6 +15,6 @@ public:
   // Detaches this thread's VM use; the VM itself lives until the process ends.
   void stop();
 
-private:
+ private:
   bool mRunning = false;
 };

@@ -16,9 +16,10 @@ namespace {
 
 std::unique_ptr<SoftwareRenderer> sRenderer;
 
-bool decodeImage(const unsigned char* data, size_t size, int* width, int* height, std::vector<uint8_t>* rgba) {
+bool decodeImage(const unsigned char* data, size_t size, int* width, int* height,
+                 std::vector<uint8_t>* rgba) {
   PixelImage image;
-  bool ok = PngCodec::isPng(data, size)    ? PngCodec::decode(data, size, &image)
+  bool ok = PngCodec::isPng(data, size)     ? PngCodec::decode(data, size, &image)
             : JpegCodec::isJpeg(data, size) ? JpegCodec::decode(data, size, &image)
                                             : false;
   if (!ok) return false;
@@ -60,10 +61,13 @@ void Backends::uninstall() {
   FontMetrics::setInstance(nullptr);
   Image::setDecoder(nullptr);
   Image::setEncoder(nullptr);
-  if (Director::getInstance()->getRenderer() == sRenderer.get()) Director::getInstance()->setRenderer(nullptr);
+  if (Director::getInstance()->getRenderer() == sRenderer.get())
+    Director::getInstance()->setRenderer(nullptr);
   sRenderer.reset();
 }
 
-SoftwareRenderer* Backends::getRenderer() { return sRenderer.get(); }
+SoftwareRenderer* Backends::getRenderer() {
+  return sRenderer.get();
+}
 
 }  // namespace engine

@@ -8,7 +8,7 @@ class SoftwareRenderer;
 // encoding for images, and the software renderer as the director's renderer. The window and the
 // audio device are the host's choice and are not touched here.
 class Backends {
-public:
+ public:
   // Idempotent. Returns the installed renderer (owned here).
   static SoftwareRenderer* install();
   // Restores the core's defaults (fixed-advance metrics, header-only images, null renderer).

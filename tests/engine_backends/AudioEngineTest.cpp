@@ -31,7 +31,7 @@ std::string squareWav(int samples) {
 }
 
 class AudioEngineTest : public ::testing::Test {
-protected:
+ protected:
   void SetUp() override {
     tmp.write("se/se_01.ogg", "x");
     tmp.write("bgm_01.ogg", "x");

@@ -9,7 +9,9 @@ using engine::PixelColor;
 using engine::PixelSource;
 using engine::PixelTransform;
 
-const uint8_t* at(const Framebuffer& fb, int x, int y) { return &fb.pixels()[(y * fb.width() + x) * 4]; }
+const uint8_t* at(const Framebuffer& fb, int x, int y) {
+  return &fb.pixels()[(y * fb.width() + x) * 4];
+}
 
 int countPixels(const Framebuffer& fb, uint8_t r, uint8_t g, uint8_t b) {
   int n = 0;
@@ -46,8 +48,8 @@ TEST(Framebuffer, ImagesMapThroughTheirTransform) {
   struct Case {
     const char* name;
     PixelTransform t;
-    int x, y;             // a pixel to look at
-    uint8_t r, g, b;      // its expected colour
+    int x, y;         // a pixel to look at
+    uint8_t r, g, b;  // its expected colour
   } cases[] = {
       {"identity at (5, 6)", {1, 0, 0, 1, 5, 6}, 6, 6, 0, 255, 0},
       {"scaled by 4", {4, 0, 0, 4, 0, 0}, 2, 6, 0, 0, 255},

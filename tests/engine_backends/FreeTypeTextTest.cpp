@@ -13,7 +13,8 @@ using engine::FreeTypeText;
 using engine::TextAlign;
 
 int inkedPixels(const engine::TextBitmap& b) {
-  return static_cast<int>(std::count_if(b.coverage.begin(), b.coverage.end(), [](uint8_t c) { return c > 128; }));
+  return static_cast<int>(
+      std::count_if(b.coverage.begin(), b.coverage.end(), [](uint8_t c) { return c > 128; }));
 }
 
 TEST(FreeTypeText, JapaneseTextDrawsVisibleGlyphs) {
@@ -77,8 +78,11 @@ TEST(FreeTypeText, AlignmentPlacesShortLines) {
 }
 
 TEST(Utf8, DecodesAndReplacesMalformedBytes) {
-  EXPECT_EQ(engine::Utf8::decode("a\xc3\xa9\xe3\x81\x9f\xf0\x9f\x90\xa3"), (std::u32string{U'a', 0xE9, 0x305F, 0x1F423}));
-  EXPECT_EQ(engine::Utf8::decode("\xff" "b\xe3\x81"), (std::u32string{0xFFFD, U'b', 0xFFFD, 0xFFFD}));
+  EXPECT_EQ(engine::Utf8::decode("a\xc3\xa9\xe3\x81\x9f\xf0\x9f\x90\xa3"),
+            (std::u32string{U'a', 0xE9, 0x305F, 0x1F423}));
+  EXPECT_EQ(engine::Utf8::decode("\xff"
+                                 "b\xe3\x81"),
+            (std::u32string{0xFFFD, U'b', 0xFFFD, 0xFFFD}));
   EXPECT_EQ(engine::Utf8::decode("\xc0\xaf"), (std::u32string{0xFFFD, 0xFFFD}));  // overlong
 }
 

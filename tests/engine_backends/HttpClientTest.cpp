@@ -27,7 +27,7 @@ struct Answer {
 };
 
 class HttpClientTest : public ::testing::Test {
-protected:
+ protected:
   void TearDown() override {
     HttpClient::getInstance()->setTransport(nullptr);
     engine::Director::getInstance()->purge();
@@ -41,8 +41,9 @@ protected:
     r->setTag(tag);
     r->setResponseCallback([this](HttpClient*, HttpResponse* response) {
       std::vector<char>* data = response->getResponseData();
-      answers.push_back({response->getHttpRequest()->getTag(), response->isSucceed(), response->getResponseCode(),
-                         std::string(data->begin(), data->end()), engine::Director::getInstance()->getTotalFrames()});
+      answers.push_back({response->getHttpRequest()->getTag(), response->isSucceed(),
+                         response->getResponseCode(), std::string(data->begin(), data->end()),
+                         engine::Director::getInstance()->getTotalFrames()});
     });
     return r;
   }
@@ -146,7 +147,8 @@ TEST_F(HttpClientTest, ScriptedAnswersArriveNextTickInOrderAndCallbacksMaySendAg
   ASSERT_EQ(answers.size(), 3u);
   EXPECT_FALSE(answers[2].succeeded);
   EXPECT_EQ(answers[2].body, "");
-  EXPECT_EQ(transport->requestedUrls(), (std::vector<std::string>{"http://server/a", "http://server/b", "http://server/a"}));
+  EXPECT_EQ(transport->requestedUrls(),
+            (std::vector<std::string>{"http://server/a", "http://server/b", "http://server/a"}));
 }
 
 }  // namespace

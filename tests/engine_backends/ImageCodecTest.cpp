@@ -51,7 +51,8 @@ TEST(PngCodec, RoundTripsPixelsAndRefusesDamagedData) {
   const std::vector<unsigned char> truncated(bytes.begin(), bytes.begin() + bytes.size() / 2);
   EXPECT_FALSE(PngCodec::decode(truncated.data(), truncated.size(), &untouched));
   const std::string text = "not an image";
-  EXPECT_FALSE(PngCodec::decode(reinterpret_cast<const unsigned char*>(text.data()), text.size(), &untouched));
+  EXPECT_FALSE(
+      PngCodec::decode(reinterpret_cast<const unsigned char*>(text.data()), text.size(), &untouched));
   EXPECT_TRUE(untouched.empty());
 }
 

@@ -122,8 +122,9 @@ void LoopbackHttpServer::handle(int fd) {
     mSeen[path]++;
   }
   mChanged.notify_all();
-  std::string head = "HTTP/1.0 " + std::to_string(route.status) + " X\r\nContent-Length: " +
-                     std::to_string(route.body.size()) + "\r\nConnection: close\r\n\r\n";
+  std::string head = "HTTP/1.0 " + std::to_string(route.status) +
+                     " X\r\nContent-Length: " + std::to_string(route.body.size()) +
+                     "\r\nConnection: close\r\n\r\n";
   if (route.held) {
     sendAll(fd, head + route.body.substr(0, 16));
     std::unique_lock<std::mutex> lock(mMutex);

@@ -10,7 +10,7 @@
 // A small HTTP/1.0 server on 127.0.0.1 with a free port, serving a table of paths, one thread per
 // connection. A "held" path sends its headers and the first bytes, then waits until release().
 class LoopbackHttpServer {
-public:
+ public:
   LoopbackHttpServer();
   ~LoopbackHttpServer();
 
@@ -27,7 +27,7 @@ public:
   // A loopback port nothing listens on.
   static int closedPort();
 
-private:
+ private:
   struct Route {
     int status = 200;
     std::string body;

@@ -64,9 +64,15 @@ TEST(SdlWindow, ShowsFramesAndTurnsInputIntoTouchesKeysAndLifecycle) {
   Recorder r;
   const SDL_Event events[] = {
       mouse(SDL_MOUSEMOTION, 1, 1),  // no button held: not a touch
-      mouse(SDL_MOUSEBUTTONDOWN, 2, 3), mouse(SDL_MOUSEMOTION, 4, 3), mouse(SDL_MOUSEBUTTONUP, 5, 3),
-      key(SDLK_ESCAPE), key(SDLK_BACKSPACE), key(SDLK_a),
-      window(SDL_WINDOWEVENT_MINIMIZED), window(SDL_WINDOWEVENT_MINIMIZED), window(SDL_WINDOWEVENT_RESTORED),
+      mouse(SDL_MOUSEBUTTONDOWN, 2, 3),
+      mouse(SDL_MOUSEMOTION, 4, 3),
+      mouse(SDL_MOUSEBUTTONUP, 5, 3),
+      key(SDLK_ESCAPE),
+      key(SDLK_BACKSPACE),
+      key(SDLK_a),
+      window(SDL_WINDOWEVENT_MINIMIZED),
+      window(SDL_WINDOWEVENT_MINIMIZED),
+      window(SDL_WINDOWEVENT_RESTORED),
       window(SDL_WINDOWEVENT_RESTORED),
   };
   for (const SDL_Event& e : events) win->dispatch(e, &r);
@@ -75,7 +81,7 @@ TEST(SdlWindow, ShowsFramesAndTurnsInputIntoTouchesKeysAndLifecycle) {
   SDL_PushEvent(&quit);
   win->pollEvents(&r);
 
-  const std::vector<std::string> expected = {"began 2,3", "moved 4,3", "ended 5,3", "back",
+  const std::vector<std::string> expected = {"began 2,3", "moved 4,3",  "ended 5,3",  "back",
                                              "back",      "background", "foreground", "quit"};
   EXPECT_EQ(r.events, expected);
   unsetenv("SDL_VIDEODRIVER");

@@ -15,6 +15,7 @@
 #include "engine/node/RenderTexture.h"
 #include "engine/node/Scene.h"
 #include "engine/node/Sprite.h"
+#include "engine/node/TransitionCrossFade.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/renderer/Texture2D.h"
 #include "engine/testing/SceneTestDriver.h"
@@ -41,7 +42,7 @@ PixelImage eggPicture() {
 }
 
 class SoftwareRendererTest : public ::testing::Test {
-protected:
+ protected:
   void SetUp() override {
     driver = std::make_unique<SceneTestDriver>(640, 1136, 320, 568);
     renderer = Backends::install();
@@ -179,9 +180,9 @@ TEST_F(SoftwareRendererTest, ShowAllBarsStayBlackAndWebViewsDrawOnTop) {
   driver->step(1);
   const Framebuffer& frame = renderer->getFrame();
   auto px = [&frame](int x, int y) { return &frame.pixels()[(y * frame.width() + x) * 4]; };
-  EXPECT_EQ(px(10, 300)[0], 0);    // left bar
-  EXPECT_EQ(px(390, 300)[0], 0);   // right bar
-  EXPECT_EQ(px(200, 20)[0], 255);  // the design area
+  EXPECT_EQ(px(10, 300)[0], 0);     // left bar
+  EXPECT_EQ(px(390, 300)[0], 0);    // right bar
+  EXPECT_EQ(px(200, 20)[0], 255);   // the design area
   EXPECT_GT(px(200, 200)[1], 200);  // panel over the red layer
   int ink = 0;
   for (int y = 105; y < 140; ++y)
@@ -191,6 +192,25 @@ TEST_F(SoftwareRendererTest, ShowAllBarsStayBlackAndWebViewsDrawOnTop) {
   driver->step(1);
   EXPECT_EQ(px(200, 200)[1], 0);
   web->destroy();
+}
+
+TEST_F(SoftwareRendererTest, CrossFadeBlendsTheTwoScenes) {
+  auto solid = [](const Color4B& c) {
+    Scene* scene = Scene::create();
+    scene->addChild(LayerColor::create(c));
+    return scene;
+  };
+  Director::getInstance()->runWithScene(solid(Color4B(255, 0, 0, 255)));
+  driver->step(1);
+  Director::getInstance()->replaceScene(TransitionCrossFade::create(1.0f, solid(Color4B(0, 0, 255, 255))));
+  driver->step(31);  // about half-way
+  const uint8_t* mid = &renderer->getFrame().pixels()[(284 * 320 + 160) * 4];
+  EXPECT_GT(mid[0], 40);  // both scenes show
+  EXPECT_GT(mid[2], 80);
+  driver->step(40);
+  const uint8_t* end = &renderer->getFrame().pixels()[(284 * 320 + 160) * 4];
+  EXPECT_EQ(end[0], 0);
+  EXPECT_EQ(end[2], 255);
 }
 
 }  // namespace

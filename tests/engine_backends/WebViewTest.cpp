@@ -10,7 +10,7 @@ using engine::WebView;
 
 // A game-side view that adds an operation, as the game does.
 class AddedOperationView : public WebView {
-public:
+ public:
   static AddedOperationView* create() { return new AddedOperationView; }
   void setRectTwice(int x, int y, int w, int h) { setRect(2 * x, 2 * y, 2 * w, 2 * h); }
 };

@@ -7,7 +7,7 @@ namespace engine {
 // What actually makes sound. The audio engine resolves names, hands out effect ids and drops
 // missing files before it calls a device, so a device only sees full paths of existing files.
 class AudioDevice {
-public:
+ public:
   virtual ~AudioDevice();
 
   virtual void playMusic(const std::string& path, bool loop) = 0;

@@ -34,9 +34,15 @@ void AudioEngine::playBackgroundMusic(const std::string& path, bool loop) {
   if (!full.empty()) mDevice->playMusic(full, loop);
 }
 
-void AudioEngine::stopBackgroundMusic(bool releaseData) { mDevice->stopMusic(releaseData); }
-void AudioEngine::pauseBackgroundMusic() { mDevice->pauseMusic(); }
-void AudioEngine::resumeBackgroundMusic() { mDevice->resumeMusic(); }
+void AudioEngine::stopBackgroundMusic(bool releaseData) {
+  mDevice->stopMusic(releaseData);
+}
+void AudioEngine::pauseBackgroundMusic() {
+  mDevice->pauseMusic();
+}
+void AudioEngine::resumeBackgroundMusic() {
+  mDevice->resumeMusic();
+}
 
 void AudioEngine::preloadBackgroundMusic(const std::string& path) {
   std::string full = resolve(path);
@@ -66,9 +72,15 @@ void AudioEngine::pauseEffect(unsigned id) {
 void AudioEngine::resumeEffect(unsigned id) {
   if (id != 0) mDevice->resumeEffect(id);
 }
-void AudioEngine::pauseAllEffects() { mDevice->pauseAllEffects(); }
-void AudioEngine::resumeAllEffects() { mDevice->resumeAllEffects(); }
-void AudioEngine::stopAllEffects() { mDevice->stopAllEffects(); }
+void AudioEngine::pauseAllEffects() {
+  mDevice->pauseAllEffects();
+}
+void AudioEngine::resumeAllEffects() {
+  mDevice->resumeAllEffects();
+}
+void AudioEngine::stopAllEffects() {
+  mDevice->stopAllEffects();
+}
 
 void AudioEngine::preloadEffect(const std::string& path) {
   std::string full = resolve(path);

@@ -11,7 +11,7 @@ class AudioDevice;
 // Music and sound effects by file name. Bare names resolve through the search paths; a missing
 // file plays nothing, returns id 0 and is logged once per name. Engine thread only.
 class AudioEngine {
-public:
+ public:
   static AudioEngine* getInstance();
 
   // Replaces the device (the engine owns it); null restores a fresh recording device.
@@ -43,7 +43,7 @@ public:
   void setEffectsVolume(float volume);
   float getEffectsVolume() const { return mEffectsVolume; }
 
-private:
+ private:
   AudioEngine();
   // The full path, or "" (logged once) when the file is found nowhere.
   std::string resolve(const std::string& path);

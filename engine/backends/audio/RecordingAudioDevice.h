@@ -10,7 +10,7 @@ namespace engine {
 // Plays nothing and records every call as one line, e.g. "playEffect 3 /res/se_01.ogg loop=0".
 // The default device, so tests and headless runs make no sound.
 class RecordingAudioDevice : public AudioDevice {
-public:
+ public:
   // Lines beyond this are dropped so a long headless run cannot grow without end.
   static constexpr size_t kMaxLines = 100000;
 
@@ -35,7 +35,7 @@ public:
   void unloadEffect(const std::string& path) override;
   void setEffectsVolume(float volume) override;
 
-private:
+ private:
   void record(const char* format, ...) __attribute__((format(printf, 2, 3)));
   std::vector<std::string> mCalls;
 };

@@ -9,8 +9,7 @@
 
 namespace engine {
 
-SdlMixerAudioDevice::SdlMixerAudioDevice()
-    : mChannelOwner(kChannels, 0), mChannelGain(kChannels, 1.0f) {
+SdlMixerAudioDevice::SdlMixerAudioDevice() : mChannelOwner(kChannels, 0), mChannelGain(kChannels, 1.0f) {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     log("audio", "no audio device, staying silent: %s", SDL_GetError());
     return;
@@ -73,7 +72,9 @@ bool SdlMixerAudioDevice::isEffectPlaying(unsigned id) const {
   return c >= 0 && !Mix_Paused(c);
 }
 
-bool SdlMixerAudioDevice::isMusicPlaying() const { return mOpen && Mix_PlayingMusic() && !Mix_PausedMusic(); }
+bool SdlMixerAudioDevice::isMusicPlaying() const {
+  return mOpen && Mix_PlayingMusic() && !Mix_PausedMusic();
+}
 
 void SdlMixerAudioDevice::playMusic(const std::string& path, bool loop) {
   if (!mOpen) return;

@@ -15,7 +15,7 @@ namespace engine {
 // Plays through SDL2_mixer. When the audio device cannot be opened it logs why once and stays silent.
 // Pitch is not supported by the mixer and is ignored.
 class SdlMixerAudioDevice : public AudioDevice {
-public:
+ public:
   static constexpr int kChannels = 32;
 
   SdlMixerAudioDevice();
@@ -46,7 +46,7 @@ public:
   void unloadEffect(const std::string& path) override;
   void setEffectsVolume(float volume) override;
 
-private:
+ private:
   Mix_Chunk* chunkFor(const std::string& path);
   _Mix_Music* musicFor(const std::string& path);
   // The channel still playing instance id, or -1.

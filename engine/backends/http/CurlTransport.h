@@ -16,7 +16,7 @@ namespace engine {
 // Only http and https are accepted, bodies over the size limit fail, and every transfer has a
 // connect and a total time-out so none can hang.
 class CurlTransport : public HttpTransport {
-public:
+ public:
   static constexpr size_t kDefaultMaxBodyBytes = 8 * 1024 * 1024;
 
   explicit CurlTransport(size_t maxBodyBytes = kDefaultMaxBodyBytes);
@@ -31,7 +31,7 @@ public:
   // Applies to transfers started afterwards.
   void setMaxBodyBytes(size_t bytes) { mMaxBodyBytes = bytes; }
 
-private:
+ private:
   struct Transfer;
 
   void run();
@@ -46,7 +46,7 @@ private:
   std::mutex mMutex;  // guards everything below
   bool mStopping = false;
   uint64_t mNextId = 1;
-  std::vector<Transfer*> mPending;     // queued by get(), not yet added to the multi handle
+  std::vector<Transfer*> mPending;      // queued by get(), not yet added to the multi handle
   std::map<uint64_t, Transfer*> mLive;  // every transfer not yet completed or cancelled
   std::vector<Transfer*> mCancelled;    // cancelled while running; the worker frees them
 

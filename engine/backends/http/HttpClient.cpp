@@ -23,7 +23,9 @@ HttpClient* HttpClient::getInstance() {
 
 HttpClient::HttpClient() : mTransport(new CurlTransport) {}
 
-HttpClient::~HttpClient() { dropAll(); }
+HttpClient::~HttpClient() {
+  dropAll();
+}
 
 void HttpClient::send(HttpRequest* request) {
   if (!request) return;

@@ -14,7 +14,7 @@ struct HttpResult;
 // of a later tick (never inside send), in completion order. Every sent request gets exactly one
 // response, failures included, unless its owner cancels it. Engine thread only.
 class HttpClient {
-public:
+ public:
   static HttpClient* getInstance();
 
   // Retains the request until its response has been delivered or it is cancelled.
@@ -27,7 +27,7 @@ public:
   void setTransport(std::unique_ptr<HttpTransport> transport);
   HttpTransport* getTransport() const { return mTransport.get(); }
 
-private:
+ private:
   struct Pending {
     HttpRequest* request;
     uint64_t transferId;
@@ -41,7 +41,7 @@ private:
   std::unique_ptr<HttpTransport> mTransport;
   std::map<uint64_t, Pending> mPending;  // by send serial
   uint64_t mNextSerial = 1;
-  uint64_t mGeneration = 0;              // bumped by setTransport so stale answers are ignored
+  uint64_t mGeneration = 0;  // bumped by setTransport so stale answers are ignored
 };
 
 }  // namespace engine

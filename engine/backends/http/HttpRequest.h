@@ -13,7 +13,7 @@ class HttpResponse;
 // One GET request: address, tag and the callback its response goes to. Reference-counted; the client
 // holds a reference from send() until the response is delivered or the request is cancelled.
 class HttpRequest : public Ref {
-public:
+ public:
   enum class Type { GET };
   using Callback = std::function<void(HttpClient* client, HttpResponse* response)>;
 
@@ -29,7 +29,7 @@ public:
   void setResponseCallback(Callback callback) { mCallback = std::move(callback); }
   const Callback& getResponseCallback() const { return mCallback; }
 
-private:
+ private:
   std::string mUrl;
   Type mType = Type::GET;
   std::string mTag;

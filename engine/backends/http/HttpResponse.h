@@ -12,7 +12,7 @@ class HttpRequest;
 // The answer to one request. Success means the transfer completed with a 2xx status; a failed answer
 // has an empty body. Holds a reference to its request.
 class HttpResponse : public Ref {
-public:
+ public:
   HttpResponse(HttpRequest* request, bool succeeded, long responseCode, std::vector<char> body,
                std::string error);
   ~HttpResponse() override;
@@ -26,7 +26,7 @@ public:
   // Why it failed; empty on success.
   const std::string& getErrorBuffer() const { return mError; }
 
-private:
+ private:
   HttpRequest* mRequest;
   bool mSucceeded;
   long mResponseCode;

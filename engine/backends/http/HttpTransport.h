@@ -18,7 +18,7 @@ struct HttpResult {
 
 // Moves GET requests over some wire. The HTTP client owns one; tests swap in a scripted one.
 class HttpTransport {
-public:
+ public:
   using Completion = std::function<void(HttpResult&&)>;
 
   virtual ~HttpTransport();

@@ -12,7 +12,7 @@ namespace engine {
 // A transport for tests: answers each GET at once from a table of scripted answers.
 // Unknown addresses answer 404; offline, every request fails without a status.
 class ScriptedHttpTransport : public HttpTransport {
-public:
+ public:
   // Answers url with the status and body (success for a 2xx status).
   void setAnswer(const std::string& url, long statusCode, const std::string& body);
   void setOffline(bool offline);
@@ -22,7 +22,7 @@ public:
   uint64_t get(const std::string& url, Completion done) override;
   void cancel(uint64_t id) override;
 
-private:
+ private:
   struct Answer {
     long statusCode;
     std::string body;

@@ -10,7 +10,7 @@ namespace engine {
 
 // Baseline JPEG through libjpeg-turbo: 24-bit RGB out (alpha dropped), RGB or grey in.
 class JpegCodec {
-public:
+ public:
   static constexpr int kQuality = 90;
   static constexpr int kMaxSide = 8192;
 

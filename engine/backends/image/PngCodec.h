@@ -9,7 +9,7 @@ namespace engine {
 
 // PNG through libpng. Any PNG colour type comes out as RGBA.
 class PngCodec {
-public:
+ public:
   // Images larger than this on either side are refused rather than allocated.
   static constexpr int kMaxSide = 8192;
 

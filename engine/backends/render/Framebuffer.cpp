@@ -7,7 +7,9 @@ namespace engine {
 
 namespace {
 
-inline uint32_t div255(uint32_t v) { return (v + 128 + ((v + 128) >> 8)) >> 8; }
+inline uint32_t div255(uint32_t v) {
+  return (v + 128 + ((v + 128) >> 8)) >> 8;
+}
 
 // Source-over of a premultiplied colour onto a premultiplied pixel.
 inline void blend(uint8_t* dst, uint32_t r, uint32_t g, uint32_t b, uint32_t a) {
@@ -54,7 +56,9 @@ void narrow(float start, float step, float lo0, float hi0, float* lo, float* hi)
 
 }  // namespace
 
-Framebuffer::Framebuffer(int width, int height) { resize(width, height); }
+Framebuffer::Framebuffer(int width, int height) {
+  resize(width, height);
+}
 
 void Framebuffer::resize(int width, int height) {
   mWidth = std::max(0, width);
@@ -76,7 +80,9 @@ void Framebuffer::setClip(int x0, int y0, int x1, int y1) {
   mClipY1 = std::clamp(y1, mClipY0, mHeight);
 }
 
-void Framebuffer::resetClip() { setClip(0, 0, mWidth, mHeight); }
+void Framebuffer::resetClip() {
+  setClip(0, 0, mWidth, mHeight);
+}
 
 namespace {
 
@@ -89,9 +95,9 @@ struct Span {
 
 struct Sampler {
   const uint8_t* pixels;
-  int stride;      // pixels per source row
-  int x0, y0;      // rectangle origin in the source
-  int w, h;        // rectangle size
+  int stride;  // pixels per source row
+  int x0, y0;  // rectangle origin in the source
+  int w, h;    // rectangle size
   float fw, fh;
   uint32_t fr, fg, fb, fa;  // tint factors, premultiplied
   bool plain;
@@ -158,14 +164,14 @@ void drawSpan(const Span& span, const Sampler& s) {
 // A transform that maps texel centres onto pixel centres one to one (a mirrored or plain translation).
 bool pixelAligned(const PixelTransform& t) {
   auto whole = [](float f) { return std::fabs(f - std::round(f)) < 1e-3f; };
-  return std::fabs(std::fabs(t.a) - 1) < 1e-4f && std::fabs(std::fabs(t.d) - 1) < 1e-4f && std::fabs(t.b) < 1e-4f &&
-         std::fabs(t.c) < 1e-4f && whole(t.tx) && whole(t.ty);
+  return std::fabs(std::fabs(t.a) - 1) < 1e-4f && std::fabs(std::fabs(t.d) - 1) < 1e-4f &&
+         std::fabs(t.b) < 1e-4f && std::fabs(t.c) < 1e-4f && whole(t.tx) && whole(t.ty);
 }
 
 }  // namespace
 
-void Framebuffer::drawImage(const PixelSource& source, int sx, int sy, int sw, int sh, const PixelTransform& t,
-                            PixelColor tint, bool nearest) {
+void Framebuffer::drawImage(const PixelSource& source, int sx, int sy, int sw, int sh,
+                            const PixelTransform& t, PixelColor tint, bool nearest) {
   // Keep the rectangle inside the source.
   const int x0s = std::max(0, sx), y0s = std::max(0, sy);
   const int x1s = std::min(source.width, sx + sw), y1s = std::min(source.height, sy + sh);
@@ -204,7 +210,8 @@ void Framebuffer::drawImage(const PixelSource& source, int sx, int sy, int sw, i
 
   for (int py = rowStart; py < rowEnd; ++py) {
     const float cy = static_cast<float>(py) + 0.5f;
-    // Texel coordinates (relative to the rectangle) at pixel centre x + 0.5 are u0 + inv.a * x, v0 + inv.b * x.
+    // Texel coordinates (relative to the rectangle) at pixel centre x + 0.5 are u0 + inv.a * x, v0 + inv.b *
+    // x.
     const float u0 = inv.a * 0.5f + inv.c * cy + inv.tx - offU;
     const float v0 = inv.b * 0.5f + inv.d * cy + inv.ty - offV;
     float lo = static_cast<float>(colStart), hi = static_cast<float>(colEnd) - 1;
@@ -248,7 +255,8 @@ void Framebuffer::fillPolygon(const float* xy, int count, PixelColor color) {
         crossings.push_back({x, y1 > y0 ? 1 : -1});
       }
     }
-    std::sort(crossings.begin(), crossings.end(), [](const Crossing& l, const Crossing& rr) { return l.x < rr.x; });
+    std::sort(crossings.begin(), crossings.end(),
+              [](const Crossing& l, const Crossing& rr) { return l.x < rr.x; });
     int winding = 0;
     uint8_t* row = &mPixels[(static_cast<size_t>(py) * mWidth) * 4];
     for (size_t k = 0; k + 1 < crossings.size(); ++k) {
@@ -278,7 +286,8 @@ std::vector<uint8_t> Framebuffer::toStraightRgba() const {
     const uint32_t a = mPixels[i + 3];
     out[i + 3] = static_cast<uint8_t>(a);
     for (int k = 0; k < 3; ++k) {
-      out[i + k] = a == 0 ? 0 : static_cast<uint8_t>(std::min<uint32_t>(255, (mPixels[i + k] * 255 + a / 2) / a));
+      out[i + k] =
+          a == 0 ? 0 : static_cast<uint8_t>(std::min<uint32_t>(255, (mPixels[i + k] * 255 + a / 2) / a));
     }
   }
   return out;

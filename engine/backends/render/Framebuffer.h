@@ -27,7 +27,7 @@ struct PixelColor {
 // An RGBA raster that everything on screen is drawn into, in software. Pixels are kept premultiplied;
 // sampling is at pixel centres, blending is source-over. Drawing is limited to the clip rectangle.
 class Framebuffer {
-public:
+ public:
   Framebuffer() = default;
   Framebuffer(int width, int height);
 
@@ -55,7 +55,7 @@ public:
   // Straight-alpha RGBA copy, rows top first.
   std::vector<uint8_t> toStraightRgba() const;
 
-private:
+ private:
   int mWidth = 0;
   int mHeight = 0;
   int mClipX0 = 0, mClipY0 = 0, mClipX1 = 0, mClipY1 = 0;

@@ -16,11 +16,17 @@ constexpr size_t kTextCacheHardLimit = 4096;
 constexpr unsigned long kTextKeepFrames = 60;
 const char* const kPlaceholderFont = "Arial";
 
-PixelTransform pixelTransform(const AffineTransform& t) { return PixelTransform{t.a, t.b, t.c, t.d, t.tx, t.ty}; }
+PixelTransform pixelTransform(const AffineTransform& t) {
+  return PixelTransform{t.a, t.b, t.c, t.d, t.tx, t.ty};
+}
 
-PixelColor pixelColor(const Color4B& c) { return PixelColor{c.r, c.g, c.b, c.a}; }
+PixelColor pixelColor(const Color4B& c) {
+  return PixelColor{c.r, c.g, c.b, c.a};
+}
 
-float uniformScale(const AffineTransform& t) { return std::sqrt(std::fabs(t.a * t.d - t.b * t.c)); }
+float uniformScale(const AffineTransform& t) {
+  return std::sqrt(std::fabs(t.a * t.d - t.b * t.c));
+}
 
 AffineTransform makeTransform(float a, float b, float c, float d, float tx, float ty) {
   AffineTransform t;
@@ -50,8 +56,9 @@ void SoftwareRenderer::beginFrame(const GLView* view) {
   const float h = static_cast<float>(height);
   // Design points (y up) to frame pixels (y down).
   Target frame{&mFrame, makeTransform(sx, 0, 0, -sy, viewPort.origin.x, h - viewPort.origin.y)};
-  mFrame.setClip(static_cast<int>(std::floor(viewPort.getMinX())), static_cast<int>(std::floor(h - viewPort.getMaxY())),
-                 static_cast<int>(std::ceil(viewPort.getMaxX())), static_cast<int>(std::ceil(h - viewPort.getMinY())));
+  mFrame.setClip(
+      static_cast<int>(std::floor(viewPort.getMinX())), static_cast<int>(std::floor(h - viewPort.getMaxY())),
+      static_cast<int>(std::ceil(viewPort.getMaxX())), static_cast<int>(std::ceil(h - viewPort.getMinY())));
   mTargets.insert(mTargets.begin(), frame);
   mInFrame = true;
 }
@@ -60,7 +67,8 @@ void SoftwareRenderer::endFrame() {
   if (!mInFrame) return;
   mFrame.resetClip();
   drawWebViews();
-  mTargets.erase(std::remove_if(mTargets.begin(), mTargets.end(), [this](const Target& t) { return t.buffer == &mFrame; }),
+  mTargets.erase(std::remove_if(mTargets.begin(), mTargets.end(),
+                                [this](const Target& t) { return t.buffer == &mFrame; }),
                  mTargets.end());
   mInFrame = false;
   ++mFramesDrawn;
@@ -93,18 +101,19 @@ void SoftwareRenderer::drawQuad(const Texture2D* texture, const Rect& textureRec
   }
   if (textureRect.size.width <= 0 || textureRect.size.height <= 0) return;
   // Texels of the rectangle (y down) to node points (y up).
-  const AffineTransform texelToNode =
-      makeTransform(size.width / textureRect.size.width, 0, 0, -size.height / textureRect.size.height, 0, size.height);
+  const AffineTransform texelToNode = makeTransform(size.width / textureRect.size.width, 0, 0,
+                                                    -size.height / textureRect.size.height, 0, size.height);
   const AffineTransform m = toPixel(transform).concat(texelToNode);
-  current().buffer->drawImage(PixelSource{pixels.data(), w, h, false}, static_cast<int>(std::lround(textureRect.origin.x)),
+  current().buffer->drawImage(PixelSource{pixels.data(), w, h, false},
+                              static_cast<int>(std::lround(textureRect.origin.x)),
                               static_cast<int>(std::lround(textureRect.origin.y)),
                               static_cast<int>(std::lround(textureRect.size.width)),
                               static_cast<int>(std::lround(textureRect.size.height)), pixelTransform(m),
                               pixelColor(color), texture->isAliased());
 }
 
-void SoftwareRenderer::drawPlaceholder(const std::string& name, const Size& size, const AffineTransform& transform,
-                                       const Color4B& color) {
+void SoftwareRenderer::drawPlaceholder(const std::string& name, const Size& size,
+                                       const AffineTransform& transform, const Color4B& color) {
   auto shade = [&color](int level) {
     return Color4B(static_cast<uint8_t>(level * color.r / 255), static_cast<uint8_t>(level * color.g / 255),
                    static_cast<uint8_t>(level * color.b / 255), color.a);
@@ -145,8 +154,8 @@ void SoftwareRenderer::drawSolidPolygon(const std::vector<Vec2>& points, const A
   current().buffer->fillPolygon(xy.data(), static_cast<int>(points.size()), pixelColor(color));
 }
 
-void SoftwareRenderer::drawSegment(const Vec2& from, const Vec2& to, float width, const AffineTransform& transform,
-                                   const Color4B& color) {
+void SoftwareRenderer::drawSegment(const Vec2& from, const Vec2& to, float width,
+                                   const AffineTransform& transform, const Color4B& color) {
   if (mTargets.empty()) return;
   const AffineTransform m = toPixel(transform);
   const Vec2 a = m.apply(from), b = m.apply(to);
@@ -157,7 +166,8 @@ void SoftwareRenderer::drawText(const TextRun& run, const AffineTransform& trans
   drawLabelText(run.text, run.fontName, run.fontSize, run.origin, run.lineHeight, transform, color);
 }
 
-const TextBitmap& SoftwareRenderer::textBitmap(const std::string& text, const std::string& font, float pixelSize) {
+const TextBitmap& SoftwareRenderer::textBitmap(const std::string& text, const std::string& font,
+                                               float pixelSize) {
   std::string key = font;
   key += '\x1f';
   key += std::to_string(pixelSize);
@@ -172,8 +182,9 @@ const TextBitmap& SoftwareRenderer::textBitmap(const std::string& text, const st
   return it->second.bitmap;
 }
 
-void SoftwareRenderer::drawLabelText(const std::string& text, const std::string& font, float size, const Vec2& origin,
-                                     float lineHeight, const AffineTransform& transform, const Color4B& color) {
+void SoftwareRenderer::drawLabelText(const std::string& text, const std::string& font, float size,
+                                     const Vec2& origin, float lineHeight, const AffineTransform& transform,
+                                     const Color4B& color) {
   if (mTargets.empty() || text.empty() || size <= 0 || color.a == 0) return;
   const AffineTransform m = toPixel(transform);
   const float scale = uniformScale(m);
@@ -186,8 +197,8 @@ void SoftwareRenderer::drawLabelText(const std::string& text, const std::string&
   // Bitmap pixels (y down, top of the line box first) to node points.
   const AffineTransform bitmapToNode = makeTransform(1 / q, 0, 0, -1 / q, origin.x, origin.y + lineHeight);
   current().buffer->drawImage(PixelSource{bitmap.coverage.data(), bitmap.width, bitmap.height, true}, 0, 0,
-                              bitmap.width, bitmap.height, pixelTransform(m.concat(bitmapToNode)), pixelColor(color),
-                              false);
+                              bitmap.width, bitmap.height, pixelTransform(m.concat(bitmapToNode)),
+                              pixelColor(color), false);
 }
 
 void SoftwareRenderer::drawWebViews() {
@@ -206,9 +217,9 @@ void SoftwareRenderer::drawWebViews() {
     if (view->getURL().empty()) continue;
     const TextBitmap& address = textBitmap(view->getURL(), kPlaceholderFont, kAddressSize);
     mFrame.setClip(r.x + 4, r.y + 4, r.x + r.width - 4, r.y + r.height - 4);
-    mFrame.drawImage(PixelSource{address.coverage.data(), address.width, address.height, true}, 0, 0, address.width,
-                     address.height, PixelTransform{1, 0, 0, 1, x0 + 10, y0 + 10}, PixelColor{40, 40, 120, 255},
-                     true);
+    mFrame.drawImage(PixelSource{address.coverage.data(), address.width, address.height, true}, 0, 0,
+                     address.width, address.height, PixelTransform{1, 0, 0, 1, x0 + 10, y0 + 10},
+                     PixelColor{40, 40, 120, 255}, true);
     mFrame.resetClip();
   }
 }

@@ -16,7 +16,7 @@ namespace engine {
 // FreeTypeText at the drawn scale; missing images are drawn as a tinted box labelled with their name;
 // visible web views are drawn over the frame as framed panels showing their address.
 class SoftwareRenderer : public Renderer {
-public:
+ public:
   SoftwareRenderer();
   ~SoftwareRenderer() override;
 
@@ -37,7 +37,7 @@ public:
   const Framebuffer& getFrame() const { return mFrame; }
   unsigned long getFramesDrawn() const { return mFramesDrawn; }
 
-private:
+ private:
   // Where drawing goes: the frame or a render target, with its design-to-pixel mapping.
   struct Target {
     Framebuffer* buffer;

@@ -65,6 +65,8 @@ FontResolver::FontFile FontResolver::resolve(const std::string& fontName) {
   return file.path.empty() ? fallback() : file;
 }
 
-FontResolver::FontFile FontResolver::fallback() { return match(kFallbackPattern, true); }
+FontResolver::FontFile FontResolver::fallback() {
+  return match(kFallbackPattern, true);
+}
 
 }  // namespace engine

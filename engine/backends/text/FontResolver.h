@@ -6,7 +6,7 @@ namespace engine {
 
 // Maps the font names the game uses to installed font files through fontconfig.
 class FontResolver {
-public:
+ public:
   struct FontFile {
     std::string path;  // empty when nothing was found
     int faceIndex = 0;

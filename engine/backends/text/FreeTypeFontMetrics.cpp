@@ -4,7 +4,8 @@
 
 namespace engine {
 
-float FreeTypeFontMetrics::lineWidth(const std::string& fontName, float size, const std::string& utf8Line) const {
+float FreeTypeFontMetrics::lineWidth(const std::string& fontName, float size,
+                                     const std::string& utf8Line) const {
   float width = 0, height = 0;
   FreeTypeText::getInstance()->measure(utf8Line, fontName, size, &width, &height);
   return width;

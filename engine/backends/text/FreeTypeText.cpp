@@ -114,7 +114,8 @@ const FreeTypeText::Glyph& FreeTypeText::glyph(Face* face, long pixelSize26, cha
   return g;
 }
 
-std::vector<FreeTypeText::Line> FreeTypeText::layout(const std::u32string& text, Face* face, long pixelSize26) {
+std::vector<FreeTypeText::Line> FreeTypeText::layout(const std::u32string& text, Face* face,
+                                                     long pixelSize26) {
   std::vector<Line> lines(1);
   for (char32_t cp : text) {
     if (cp == U'\n') {

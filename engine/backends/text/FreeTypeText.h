@@ -22,7 +22,7 @@ struct TextBitmap {
 // drawing agree. Lines split at "\n"; a character the chosen font lacks comes from the Japanese-capable
 // fallback font. With no font at all, a fixed-advance rule sizes the text and nothing is drawn.
 class FreeTypeText {
-public:
+ public:
   static FreeTypeText* getInstance();
   ~FreeTypeText();
 
@@ -37,7 +37,7 @@ public:
   // Whether the font, or its fallback, has a real glyph for the character.
   bool hasGlyph(const std::string& fontName, char32_t codepoint);
 
-private:
+ private:
   struct Face;
   struct Glyph {
     long advance = 0;  // 26.6 pixels

@@ -6,7 +6,7 @@ namespace engine {
 
 // UTF-8 to code points; malformed or overlong sequences become U+FFFD, one per bad byte.
 class Utf8 {
-public:
+ public:
   static std::u32string decode(const std::string& text);
 };
 

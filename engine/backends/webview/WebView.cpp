@@ -13,16 +13,22 @@ std::vector<WebView*>& liveViews() {
 }
 }  // namespace
 
-WebView* WebView::create() { return new WebView; }
+WebView* WebView::create() {
+  return new WebView;
+}
 
-WebView::WebView() { liveViews().push_back(this); }
+WebView::WebView() {
+  liveViews().push_back(this);
+}
 
 WebView::~WebView() {
   auto& views = liveViews();
   views.erase(std::remove(views.begin(), views.end(), this), views.end());
 }
 
-void WebView::destroy() { delete this; }
+void WebView::destroy() {
+  delete this;
+}
 
 void WebView::setRect(int x, int y, int width, int height) {
   mRect = PixelRect{x, y, std::max(0, width), std::max(0, height)};
@@ -37,6 +43,8 @@ void WebView::sendScriptMessage(const std::string& message) {
   if (mDelegate) mDelegate->onScriptMessage(this, message);
 }
 
-const std::vector<WebView*>& WebView::getLiveViews() { return liveViews(); }
+const std::vector<WebView*>& WebView::getLiveViews() {
+  return liveViews();
+}
 
 }  // namespace engine

@@ -11,7 +11,7 @@ class WebViewDelegate;
 // rectangle in frame pixels (origin top-left) and its visibility, and is drawn as a framed panel
 // showing the address. Games may derive from it to add operations.
 class WebView {
-public:
+ public:
   struct PixelRect {
     int x = 0, y = 0, width = 0, height = 0;
   };
@@ -39,13 +39,13 @@ public:
   // Every live view, oldest first; the renderer draws the visible ones over the scene.
   static const std::vector<WebView*>& getLiveViews();
 
-protected:
+ protected:
   WebView();
   virtual ~WebView();
   WebView(const WebView&) = delete;
   WebView& operator=(const WebView&) = delete;
 
-private:
+ private:
   WebViewDelegate* mDelegate = nullptr;
   PixelRect mRect;
   bool mVisible = false;

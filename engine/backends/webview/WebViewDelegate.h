@@ -8,7 +8,7 @@ class WebView;
 
 // Receives what a page's script sends to the game. The default ignores it.
 class WebViewDelegate {
-public:
+ public:
   virtual ~WebViewDelegate();
   virtual void onScriptMessage(WebView* view, const std::string& message);
 };

@@ -72,7 +72,8 @@ void SdlWindow::dispatch(const SDL_Event& event, WindowListener* listener) {
       listener->onTouchBegan(static_cast<float>(event.button.x), static_cast<float>(event.button.y));
       break;
     case SDL_MOUSEMOTION:
-      if (mMouseDown) listener->onTouchMoved(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y));
+      if (mMouseDown)
+        listener->onTouchMoved(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y));
       break;
     case SDL_MOUSEBUTTONUP:
       if (event.button.button != SDL_BUTTON_LEFT || !mMouseDown) break;
@@ -88,7 +89,8 @@ void SdlWindow::dispatch(const SDL_Event& event, WindowListener* listener) {
       if (event.window.event == SDL_WINDOWEVENT_MINIMIZED && !mMinimised) {
         mMinimised = true;
         listener->onEnterBackground();
-      } else if ((event.window.event == SDL_WINDOWEVENT_RESTORED || event.window.event == SDL_WINDOWEVENT_SHOWN) &&
+      } else if ((event.window.event == SDL_WINDOWEVENT_RESTORED ||
+                  event.window.event == SDL_WINDOWEVENT_SHOWN) &&
                  mMinimised) {
         mMinimised = false;
         listener->onEnterForeground();

@@ -14,7 +14,7 @@ class WindowListener;
 // The desktop window: shows frames drawn by the software renderer and turns SDL input into touches,
 // the back key and background/foreground changes.
 class SdlWindow {
-public:
+ public:
   // Opens a window of width x height pixels; null (and logged) when there is no display to open it on.
   static std::unique_ptr<SdlWindow> open(const std::string& title, int width, int height);
   ~SdlWindow();
@@ -31,7 +31,7 @@ public:
   // Translates one event; exposed so tests can feed events without a real display.
   void dispatch(const SDL_Event& event, WindowListener* listener);
 
-private:
+ private:
   SdlWindow(SDL_Window* window, int width, int height);
 
   SDL_Window* mWindow = nullptr;

@@ -4,7 +4,7 @@ namespace engine {
 
 // What the desktop window reports, in window pixels (origin top-left). The mouse is one finger.
 class WindowListener {
-public:
+ public:
   virtual ~WindowListener();
   virtual void onTouchBegan(float x, float y) = 0;
   virtual void onTouchMoved(float x, float y) = 0;
