@@ -96,6 +96,19 @@ TEST_F(DesktopServicesTest, PurchaseIsAnsweredOnceAndConsumed) {
   EXPECT_EQ(readFile(dir.path() + "purchases.log"), std::string("bought\t") + k250 + "\n");
 }
 
+TEST_F(DesktopServicesTest, AnswerToARequestMadeWhileDrainingWaitsForTheNextDrain) {
+  start();
+  CallbackRecorder b;
+  P::PurchaseIF::requestPurchase(&a, k100);
+  a.hook = [&] { P::PurchaseIF::requestPurchase(&b, k250); };
+  EXPECT_EQ(AppInterface::drainAnswers(), 1);
+  EXPECT_EQ(b.take(), "");
+  EXPECT_EQ(AppInterface::drainAnswers(), 1);
+  EXPECT_EQ(b.take(), std::string("onPurchaseFinised|") + k250 + "|0");
+  EXPECT_EQ(a.take(), std::string("onPurchaseFinised|") + k100 + "|0");
+  P::PurchaseIF::clearCallback(&b);
+}
+
 TEST_F(DesktopServicesTest, UndeliveredPurchaseIsReportedAfterARestart) {
   start();
   P::PurchaseIF::requestPurchase(&a, k100);
