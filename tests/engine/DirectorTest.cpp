@@ -15,6 +15,7 @@
 #include "engine/node/Layer.h"
 #include "engine/node/Scene.h"
 #include "engine/node/TransitionCrossFade.h"
+#include "engine/node/TransitionFade.h"
 #include "engine/platform/GLView.h"
 #include "engine/testing/SceneTestDriver.h"
 
@@ -199,6 +200,19 @@ TEST_F(DirectorTest, CrossFadeEntersTheNewSceneAtOnceAndExitsTheOldAtTheEnd) {
   extra->release();
   EXPECT_EQ(driver->sceneChanges().back().transition, "engine::TransitionCrossFade");
   EXPECT_FLOAT_EQ(driver->sceneChanges().back().duration, 0.5f);
+}
+
+TEST_F(DirectorTest, ColourFadeSwapsInTheNewSceneWhenItsTimeIsUp) {
+  start("a");
+  LoggingScene* b = LoggingScene::create("b");
+  Director::getInstance()->replaceScene(TransitionFade::create(0.25f, b, Color3B::WHITE));
+  driver->step();
+  EXPECT_TRUE(Director::getInstance()->getRunningScene()->isTransition());
+  EXPECT_TRUE(b->isRunning());
+  driver->step(20);
+  EXPECT_EQ(Director::getInstance()->getRunningScene(), b);
+  EXPECT_NE(std::find(log.begin(), log.end(), "a.deleted"), log.end());
+  EXPECT_EQ(driver->sceneChanges().back().transition, "engine::TransitionFade");
 }
 
 TEST_F(DirectorTest, AutoreleasedObjectsNobodyKeptAreFreedAtTheEndOfTheTick) {
