@@ -22,7 +22,6 @@ DailyMessageParser::Week DailyMessageParser::parse(const std::string& text) {
     inMessage = false;
   };
   for (const std::string& line : NewsFileParser::lines(text)) {
-    if (line.empty()) continue;
     if (!inDay) {
       inDay = line == kDayNames[day];
       continue;

@@ -11,6 +11,6 @@ class DailyMessageParser {
   using Week = std::array<std::vector<std::string>, 7>;  // 0 = Sunday
 
   // The messages of each weekday, their lines joined with "\n". Carriage returns at a line end are
-  // ignored, empty lines add nothing, and an "End" line closes a message left open.
+  // ignored, a message without text is no entry, and an "End" line closes a message left open.
   static Week parse(const std::string& text);
 };
