@@ -1,5 +1,6 @@
 #include "engine/action/FadeTo.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/node/Node.h"
@@ -26,7 +27,8 @@ void FadeTo::startWithTarget(Node* target) {
 
 void FadeTo::update(float t) {
   if (!mTarget) return;
-  float value = mStart + (static_cast<float>(mEnd) - mStart) * t;
+  // Eased progress may overshoot; opacity stays in 0-255.
+  float value = std::min(255.0f, std::max(0.0f, mStart + (static_cast<float>(mEnd) - mStart) * t));
   mTarget->setOpacity(static_cast<uint8_t>(std::lround(value)));
 }
 

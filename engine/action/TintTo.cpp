@@ -1,5 +1,6 @@
 #include "engine/action/TintTo.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/node/Node.h"
@@ -8,7 +9,8 @@ namespace engine {
 
 namespace {
 uint8_t mix(uint8_t a, uint8_t b, float t) {
-  return static_cast<uint8_t>(std::lround(a + (static_cast<float>(b) - a) * t));
+  float value = std::min(255.0f, std::max(0.0f, a + (static_cast<float>(b) - a) * t));
+  return static_cast<uint8_t>(std::lround(value));
 }
 }  // namespace
 

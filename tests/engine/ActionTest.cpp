@@ -193,6 +193,10 @@ TEST_F(ActionTest, FadesStartFromTheCurrentOpacity) {
   node->runAction(FadeOut::create(0.1f));
   driver.step(10);
   EXPECT_EQ(node->getOpacity(), 0);
+  // An overshooting easing keeps opacity in range instead of wrapping around.
+  node->runAction(EaseBackOut::create(FadeIn::create(0.5f)));
+  driver.step(25);
+  EXPECT_EQ(node->getOpacity(), 255);
 }
 
 TEST_F(ActionTest, FadesGoThroughTheVirtualSetOpacity) {
