@@ -1,5 +1,6 @@
 #include "engine/action/Repeat.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
@@ -34,7 +35,7 @@ void Repeat::update(float t) {
   retain();
   Node* target = mTarget;
   double inner = mInner->getDuration();
-  double now = t >= 1 ? mDuration : t * static_cast<double>(mDuration);
+  double now = t >= 1 ? mDuration : std::max(0.0, t * static_cast<double>(mDuration));
   unsigned int due = mTimes;
   if (t < 1 && inner > 0) due = static_cast<unsigned int>(std::floor(now / inner + 1e-6));
   while (mDoneCycles < due && mDoneCycles < mTimes) {
