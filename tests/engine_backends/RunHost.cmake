@@ -25,3 +25,14 @@ execute_process(COMMAND ${HOST} --headless --no-jvm --script ${WORK}/bad_script.
 if(NOT bad EQUAL 2 OR NOT why MATCHES "line 2")
   message(FATAL_ERROR "a malformed script exited with ${bad}: ${why}")
 endif()
+# With a window, on SDL's dummy video and audio drivers: the windowed loop, pacing and the mixer.
+execute_process(COMMAND ${CMAKE_COMMAND} -E env SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
+                        ${HOST} --frames 5 --no-jvm --window 320x568 --screenshot ${WORK}/window.png
+                        --writable ${WORK}/writable
+                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 120)
+if(NOT rc EQUAL 0 OR NOT EXISTS ${WORK}/window.png)
+  message(FATAL_ERROR "windowed run exited with ${rc}:\n${out}\n${err}")
+endif()
+if(err MATCHES "no display")
+  message(FATAL_ERROR "the windowed run fell back to headless:\n${err}")
+endif()

@@ -63,7 +63,6 @@ class SoftwareRenderer : public Renderer {
   bool mInFrame = false;
   unsigned long mFramesDrawn = 0;
   std::unordered_map<std::string, CachedText> mTextCache;
-  unsigned long mTextUses = 0;
 };
 
 }  // namespace engine
