@@ -1,6 +1,12 @@
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <fstream>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -135,6 +141,29 @@ TEST_F(BridgeCallsTest, EveryOutgoingCallReachesJavaWithItsArguments) {
     actual += JvmHarness::takeLog() + "\n";
   }
   EXPECT_EQ(actual, expected);
+}
+
+TEST_F(BridgeCallsTest, CallsLeaveNoLocalReferencesBehind) {
+  // The checked JNI of the test VM warns on stdout when a thread's local references pile up.
+  const std::string capture = dir.path() + "stdout.txt";
+  fflush(stdout);
+  const int saved = dup(1);
+  const int file = open(capture.c_str(), O_CREAT | O_WRONLY | O_TRUNC, 0600);
+  dup2(file, 1);
+  for (int round = 0; round < 20; ++round) {
+    for (const OutgoingCase& c : outgoing()) c.call();
+    for (const ResultCase& c : withResults()) c.call();
+    free(AppInterface::readPlayData());
+    JvmHarness::takeLog();
+  }
+  fflush(stdout);
+  dup2(saved, 1);
+  close(saved);
+  close(file);
+  std::ifstream in(capture);
+  std::stringstream text;
+  text << in.rdbuf();
+  EXPECT_EQ(text.str().find("JNI local refs"), std::string::npos) << text.str();
 }
 
 TEST_F(BridgeCallsTest, ResultsComeBackFromJava) {
