@@ -60,13 +60,22 @@ void Text::setFontSize(float size) {
   relayout();
 }
 
+void Text::setContentSize(const Size& size) {
+  mArea = size;
+  relayout();
+}
+
 void Text::relayout() {
+  if (mArea.width > 0 || mArea.height > 0) {
+    Widget::setContentSize(mArea);
+    return;
+  }
   const FontMetrics* metrics = FontMetrics::getInstance();
   float width = 0;
   std::vector<std::string> lines = splitLines(mText);
   for (const std::string& line : lines)
     width = std::max(width, metrics->lineWidth(mFontName, mFontSize, line));
-  setContentSize(Size(width, metrics->lineHeight(mFontName, mFontSize) * lines.size()));
+  Widget::setContentSize(Size(width, metrics->lineHeight(mFontName, mFontSize) * lines.size()));
 }
 
 void Text::draw(Renderer* renderer, const AffineTransform& transform) {

@@ -9,7 +9,8 @@ namespace engine {
 namespace ui {
 
 // A system-font text widget; "\n" breaks lines. Its size follows the text, measured with the installed
-// font metrics; its colour (setColor) is the text colour.
+// font metrics, unless a size is set: then that is its text area, in which lines align at the top.
+// Its colour (setColor) is the text colour.
 class Text : public Widget {
  public:
   static Text* create();
@@ -26,6 +27,8 @@ class Text : public Widget {
   void setTextHorizontalAlignment(TextHAlignment alignment) { mAlignment = alignment; }
   TextHAlignment getTextHorizontalAlignment() const { return mAlignment; }
 
+  // A non-zero size fixes the text area; Size::ZERO lets the size follow the text again.
+  void setContentSize(const Size& size) override;
   void draw(Renderer* renderer, const AffineTransform& transform) override;
 
  protected:
@@ -34,6 +37,7 @@ class Text : public Widget {
  private:
   void relayout();
 
+  Size mArea;
   std::string mText;
   std::string mFontName;
   float mFontSize = 20;

@@ -289,5 +289,20 @@ TEST_F(WidgetTest, RichTextSizesFollowItsElementsUnlessFixed) {
   EXPECT_EQ(text->getElements()[2]->getTag(), 2);
 }
 
+TEST_F(WidgetTest, TextSizeFollowsTheTextUnlessAnAreaIsSet) {
+  ui::Text* text = ui::Text::create("ab", "Arial", 20);
+  Size two = text->getContentSize();
+  EXPECT_GT(two.width, 0);
+  text->setString("abcd\nab");
+  EXPECT_GT(text->getContentSize().width, two.width);
+  EXPECT_FLOAT_EQ(text->getContentSize().height, two.height * 2);
+  text->setContentSize(Size(300, 40));
+  text->setString("a much longer line than before");
+  EXPECT_EQ(text->getContentSize(), Size(300, 40));
+  text->setContentSize(Size::ZERO);
+  text->setString("ab");
+  EXPECT_EQ(text->getContentSize(), two);
+}
+
 }  // namespace
 }  // namespace engine
