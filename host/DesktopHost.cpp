@@ -65,7 +65,9 @@ int DesktopHost::run(const HostOptions& options) {
   Backends::install();
   if (!headless) AudioEngine::getInstance()->setDevice(std::make_unique<SdlMixerAudioDevice>());
   if (options.useJvm) {
-    mJava.start(options.jarPath.empty() ? std::string(BRINDO_HOST_JAR) : options.jarPath);
+    // The Java side keeps its files beside the library's, as in the app's one sandbox on a phone.
+    mJava.start(options.jarPath.empty() ? std::string(BRINDO_HOST_JAR) : options.jarPath,
+                FileUtils::getInstance()->getWritablePath());
   } else {
     log("host", "running without a JVM");
   }

@@ -12,19 +12,21 @@ namespace {
 const char* const kBridgeClass = "com/vantrel/brindo2/AppInterface";
 }  // namespace
 
-bool JavaRuntime::start(const std::string& jarPath) {
+bool JavaRuntime::start(const std::string& jarPath, const std::string& dataDir) {
   struct stat info;
   if (jarPath.empty() || stat(jarPath.c_str(), &info) != 0) {
     engine::log("host", "no Java side at \"%s\"; running without a JVM", jarPath.c_str());
     return false;
   }
   std::string classPath = "-Djava.class.path=" + jarPath;
-  JavaVMOption options[2];
+  std::string dataDirOption = "-Dbrindo2.dataDir=" + dataDir;
+  JavaVMOption options[3];
   options[0].optionString = const_cast<char*>(classPath.c_str());
   options[1].optionString = const_cast<char*>("-Xss2m");
+  options[2].optionString = const_cast<char*>(dataDirOption.c_str());
   JavaVMInitArgs args;
   args.version = JNI_VERSION_1_8;
-  args.nOptions = 2;
+  args.nOptions = 3;
   args.options = options;
   args.ignoreUnrecognized = JNI_FALSE;
   JavaVM* vm = nullptr;

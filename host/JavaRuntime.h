@@ -6,9 +6,10 @@
 // library's natives bound to the bridge class, and its queued answers drained on the engine thread.
 class JavaRuntime {
  public:
-  // Starts the VM with the jar on its class path. Returns false (and logs why) when the jar is missing
-  // or the VM does not start; the host then runs without a Java side.
-  bool start(const std::string& jarPath);
+  // Starts the VM with the jar on its class path and `dataDir` as the Java side's data directory.
+  // Returns false (and logs why) when the jar is missing or the VM does not start; the host then runs
+  // without a Java side.
+  bool start(const std::string& jarPath, const std::string& dataDir);
   bool isRunning() const { return mRunning; }
   // Runs the answers the Java side queued; returns how many ran.
   int drainAnswers();
