@@ -15,6 +15,7 @@ constexpr size_t kTextCacheSoftLimit = 256;
 constexpr size_t kTextCacheHardLimit = 4096;
 constexpr unsigned long kTextKeepFrames = 60;
 const char* const kPlaceholderFont = "Arial";
+constexpr float kPlaceholderMinLabelPixels = 16;
 
 PixelTransform pixelTransform(const AffineTransform& t) {
   return PixelTransform{t.a, t.b, t.c, t.d, t.tx, t.ty};
@@ -127,7 +128,9 @@ void SoftwareRenderer::drawPlaceholder(const std::string& name, const Size& size
   drawSegment(Vec2(w, h), Vec2(0, h), border, transform, edge);
   drawSegment(Vec2(0, h), Vec2(0, 0), border, transform, edge);
   const std::string label = baseName(name);
-  if (label.empty()) return;
+  // Boxes too small to read a name in (bitmap-font glyphs of a missing page, say) stay plain.
+  const float pixels = std::min(w, h) * uniformScale(toPixel(transform));
+  if (label.empty() || pixels < kPlaceholderMinLabelPixels) return;
   float textW = 0, textH = 0;
   FreeTypeText* text = FreeTypeText::getInstance();
   const float probe = 20;
