@@ -1,6 +1,7 @@
 #include "engine/editor/ActionManagerEx.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "engine/action/FiniteTimeAction.h"
 #include "engine/base/Director.h"
@@ -13,7 +14,6 @@ namespace engine {
 namespace {
 
 ActionManagerEx* sInstance = nullptr;
-const char* const kScheduleKey = "engine.ActionManagerEx";
 const char* const kLogTag = "ActionManagerEx";
 
 }  // namespace
@@ -36,11 +36,14 @@ void ActionManagerEx::destroyInstance() {
   delete manager;
 }
 
-ActionManagerEx::ActionManagerEx() = default;
+// Each manager steps under a key of its own, so a new one made while an old one finishes its last pass
+// does not replace the old one's schedule.
+ActionManagerEx::ActionManagerEx()
+    : mScheduleKey("engine.ActionManagerEx." + std::to_string(reinterpret_cast<uintptr_t>(this))) {}
 
 ActionManagerEx::~ActionManagerEx() {
   releaseActions();
-  Director::getInstance()->getScheduler()->unschedule(kScheduleKey, nullptr);
+  Director::getInstance()->getScheduler()->unschedule(mScheduleKey, nullptr);
 }
 
 std::string ActionManagerEx::keyForFile(const std::string& file) {
@@ -110,8 +113,8 @@ void ActionManagerEx::addActive(TimelineAction* timeline) {
   }
   // Checked on the scheduler itself: a director purge drops the schedule while this manager lives on.
   Scheduler* scheduler = Director::getInstance()->getScheduler();
-  if (!scheduler->isScheduled(kScheduleKey, nullptr)) {
-    scheduler->schedule([this](float dt) { tick(dt); }, nullptr, 0, false, kScheduleKey);
+  if (!scheduler->isScheduled(mScheduleKey, nullptr)) {
+    scheduler->schedule([this](float dt) { tick(dt); }, nullptr, 0, false, mScheduleKey);
   }
 }
 

@@ -42,6 +42,7 @@ class ActionManagerEx {
   ~ActionManagerEx();
   void tick(float dt);
 
+  std::string mScheduleKey;
   std::map<std::string, std::vector<TimelineAction*>> mRegistry;
   std::vector<TimelineAction*> mCreated;  // every registered timeline, for release
   std::vector<TimelineAction*> mActive;

@@ -164,10 +164,18 @@ TEST_F(TimelineTest, EndActionMayReplayStopOrReleaseItsTimeline) {
   step(30);
   EXPECT_EQ(later, 1);
 
-  // Releasing everything from inside an end action is safe.
-  manager->playActionByName(kSample, "pop", CallFunc::create([] { ActionManagerEx::destroyInstance(); }));
-  step(62);
-  EXPECT_EQ(ActionManagerEx::getInstance()->getActionByName(kSample, "pop"), nullptr);
+  // Releasing everything from inside an end action is safe, and so is starting over at once.
+  ui::Widget* next = nullptr;
+  manager->playActionByName(kSample, "pop", CallFunc::create([this, &next] {
+                              ActionManagerEx::destroyInstance();
+                              next = GUIReader::getInstance()->widgetFromJsonFile(kSample);
+                              mScene->addChild(next);
+                              ActionManagerEx::getInstance()->playActionByName(kSample, "pop");
+                            }));
+  step(61);
+  ASSERT_NE(next, nullptr);
+  step(31);
+  EXPECT_NEAR(next->getChildByName("panel")->getChildByName("icon")->getPositionX(), 110, 1e-3);
 }
 
 TEST_F(TimelineTest, UnknownNamesGiveNullAndALogLine) {
