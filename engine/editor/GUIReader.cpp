@@ -120,20 +120,23 @@ ui::Widget* GUIReader::widgetFromJsonString(const std::string& text, const std::
     log(kLogTag, "%s", report.error.c_str());
     return nullptr;
   }
-  ui::Widget* root = build(layout->root);
+  std::map<std::string, Node*> widgetsByName;
+  ui::Widget* root = build(layout->root, widgetsByName);
   if (!root) return nullptr;
   std::vector<TimelineAction*> timelines;
   for (const TimelineDesc& desc : layout->timelines) {
-    if (TimelineAction* timeline = TimelineAction::create(desc, root)) timelines.push_back(timeline);
+    if (TimelineAction* timeline = TimelineAction::create(desc, root, widgetsByName))
+      timelines.push_back(timeline);
   }
   ActionManagerEx::getInstance()->registerTimelines(path, timelines);
   return root;
 }
 
-ui::Widget* GUIReader::build(const WidgetDesc& desc) {
+ui::Widget* GUIReader::build(const WidgetDesc& desc, std::map<std::string, Node*>& widgetsByName) {
   ui::Widget* widget = createOfKind(desc);
   if (!widget) return nullptr;
   widget->setName(desc.name);
+  if (!desc.name.empty()) widgetsByName.emplace(desc.name, widget);
   if (desc.tag) widget->setTag(*desc.tag);
   if (desc.anchor) widget->setAnchorPoint(Vec2(desc.anchor->x, desc.anchor->y));
   if (desc.size.x > 0 || desc.size.y > 0) widget->setContentSize(Size(desc.size.x, desc.size.y));
@@ -153,7 +156,7 @@ ui::Widget* GUIReader::build(const WidgetDesc& desc) {
   widget->setEnabled(desc.enabled);
   widget->setBright(desc.bright);
   for (const WidgetDesc& childDesc : desc.children) {
-    ui::Widget* child = build(childDesc);
+    ui::Widget* child = build(childDesc, widgetsByName);
     if (child) widget->addChild(child, childDesc.z);
   }
   return widget;

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <map>
 #include <string>
 
 namespace engine {
 
+class Node;
 struct WidgetDesc;
 
 namespace ui {
@@ -25,7 +27,8 @@ class GUIReader {
 
  private:
   GUIReader() = default;
-  ui::Widget* build(const WidgetDesc& desc);
+  // Builds the widget and its children, noting the first widget of each name in file order.
+  ui::Widget* build(const WidgetDesc& desc, std::map<std::string, Node*>& widgetsByName);
 };
 
 }  // namespace engine

@@ -17,18 +17,10 @@ namespace {
 // Frames built from sixtieths of a second do not add up exactly; a timeline due within this margin ends.
 const double kFrameEpsilon = 1e-4;
 
-// The first node named `name` in pre-order, the root included.
-Node* findByName(Node* node, const std::string& name) {
-  if (node->getName() == name) return node;
-  for (Node* child : node->getChildren()) {
-    if (Node* found = findByName(child, name)) return found;
-  }
-  return nullptr;
-}
-
 }  // namespace
 
-TimelineAction* TimelineAction::create(const TimelineDesc& desc, Node* root) {
+TimelineAction* TimelineAction::create(const TimelineDesc& desc, Node* root,
+                                       const std::map<std::string, Node*>& widgetsByName) {
   if (!root) return nullptr;
   auto* timeline = new TimelineAction();
   timeline->mName = desc.name;
@@ -38,9 +30,9 @@ TimelineAction* TimelineAction::create(const TimelineDesc& desc, Node* root) {
   timeline->mRoot = root;
   root->retain();
   for (const TrackDesc& track : desc.tracks) {
-    // Scroll views keep their children in an inner container; getChildren reaches it like any child.
-    Node* widget = findByName(root, track.target);
-    if (!widget) continue;
+    auto found = widgetsByName.find(track.target);
+    if (found == widgetsByName.end()) continue;
+    Node* widget = found->second;
     widget->retain();
     timeline->mBindings.push_back({widget, track.keyframes});
   }

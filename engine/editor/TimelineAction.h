@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -16,9 +17,11 @@ class Node;
 // Times are in frames; unitTime is seconds per frame.
 class TimelineAction : public Ref {
  public:
-  // Binds the description's tracks to the first widget of each name below `root` (tracks whose widget is
-  // missing are left out). Retains the root and the driven widgets. Autoreleased.
-  static TimelineAction* create(const TimelineDesc& desc, Node* root);
+  // Binds the description's tracks to the widgets of `widgetsByName` (the first widget of each name in file
+  // order; tracks whose widget is missing are left out). Retains the root and the driven widgets.
+  // Autoreleased; null without a root.
+  static TimelineAction* create(const TimelineDesc& desc, Node* root,
+                                const std::map<std::string, Node*>& widgetsByName);
   ~TimelineAction() override;
 
   // Starts at frame 0, restarting a playing timeline; frame 0 shows at once.

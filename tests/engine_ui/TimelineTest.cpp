@@ -260,5 +260,20 @@ TEST_F(TimelineTest, TimelinesStillPlayAfterTheDirectorIsPurged) {
   EXPECT_NEAR(root->getChildByName("panel")->getChildByName("icon")->getPositionX(), 110, 1e-3);
 }
 
+TEST_F(TimelineTest, ATrackDrivesTheFirstWidgetOfItsNameInFileOrder) {
+  // The first "dup" sits in front (z 5), so the tree's child order puts it last.
+  const char* text =
+      "{\"version\": 1, \"root\": {\"kind\": \"Widget\", \"children\": ["
+      "{\"kind\": \"Widget\", \"name\": \"dup\", \"tag\": 1, \"z\": 5},"
+      "{\"kind\": \"Widget\", \"name\": \"dup\", \"tag\": 2}]},"
+      "\"timelines\": [{\"name\": \"t\", \"frames\": 1, \"tracks\": [{\"widget\": \"dup\", "
+      "\"keyframes\": [{\"frame\": 0, \"opacity\": 7}]}]}]}";
+  ui::Widget* root = GUIReader::getInstance()->widgetFromJsonString(text, "dup.json");
+  ASSERT_NE(root, nullptr);
+  ActionManagerEx::getInstance()->playActionByName("dup.json", "t");
+  EXPECT_EQ(root->getChildByTag(1)->getOpacity(), 7);
+  EXPECT_EQ(root->getChildByTag(2)->getOpacity(), 255);
+}
+
 }  // namespace
 }  // namespace engine
