@@ -17,7 +17,8 @@ bool parseInt(const char* text, int minimum, int* out) {
 }  // namespace
 
 const char* HostOptions::usage() {
-  return "usage: brindo2-host [--headless] [--frames N] [--script FILE] [--screenshot FILE.png|FILE.jpg]\n"
+  return "usage: brindo2-host [--help] [--headless] [--frames N] [--script FILE] [--screenshot "
+         "FILE.png|FILE.jpg]\n"
          "                    [--window WxH] [--writable DIR] [--jar FILE] [--no-jvm]\n";
 }
 
@@ -33,7 +34,9 @@ bool HostOptions::parse(int argc, char** argv, HostOptions* out, std::string* er
       return true;
     };
     const char* v = nullptr;
-    if (arg == "--headless") {
+    if (arg == "--help" || arg == "-h") {
+      out->help = true;
+    } else if (arg == "--headless") {
       out->headless = true;
     } else if (arg == "--no-jvm") {
       out->useJvm = false;

@@ -4,6 +4,7 @@
 
 // What the desktop host was asked to do on its command line.
 struct HostOptions {
+  bool help = false;
   bool headless = false;
   bool useJvm = true;
   int frames = -1;  // -1: until the game ends (or the window closes)

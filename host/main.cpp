@@ -10,6 +10,10 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "%s\n%s", error.c_str(), HostOptions::usage());
     return 2;
   }
+  if (options.help) {
+    std::fputs(HostOptions::usage(), stdout);
+    return 0;
+  }
   DesktopHost host;
   return host.run(options);
 }
