@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 using engine::Framebuffer;
@@ -89,6 +91,19 @@ TEST(Framebuffer, TintOpacityBlendingAndClip) {
   const std::vector<uint8_t> rgba = fb.toStraightRgba();
   const uint8_t expected[] = {128, 128, 127, 255, 128, 0, 127, 255, 0, 255, 0, 255, 0, 0, 255, 255};
   for (int i = 0; i < 16; ++i) EXPECT_NEAR(rgba[i], expected[i], 1) << "byte " << i;
+}
+
+TEST(Framebuffer, DegenerateAndHugeGeometryDrawsNothingOrStaysInside) {
+  Framebuffer fb(8, 8);
+  const PixelSource source{kQuad, 2, 2, false};
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const PixelTransform transforms[] = {
+      {0, 0, 0, 0, 1, 1}, {nan, 0, 0, 1, 0, 0}, {1, 0, 0, 1, nan, 0}, {1e30f, 0, 0, 1e30f, -1e30f, 0}};
+  for (const PixelTransform& t : transforms) fb.drawImage(source, 0, 0, 2, 2, t, {255, 255, 255, 255}, false);
+  const float huge[] = {-1e30f, -1e30f, 1e30f, -1e30f, 1e30f, 1e30f, nan, 4};
+  fb.fillPolygon(huge, 4, {255, 0, 0, 255});
+  fb.drawLine(nan, 0, 4, 4, 2, {255, 0, 0, 255});
+  for (uint8_t byte : fb.pixels()) EXPECT_TRUE(byte == 0 || byte == 255);
 }
 
 }  // namespace

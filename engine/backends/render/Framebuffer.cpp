@@ -7,6 +7,13 @@ namespace engine {
 
 namespace {
 
+// A float pixel coordinate as an int within [lo, hi]; NaN and huge values stay defined.
+inline int clampToInt(float v, int lo, int hi) {
+  if (!(v > static_cast<float>(lo))) return lo;
+  if (!(v < static_cast<float>(hi))) return hi;
+  return static_cast<int>(v);
+}
+
 inline uint32_t div255(uint32_t v) {
   return (v + 128 + ((v + 128) >> 8)) >> 8;
 }
@@ -30,7 +37,8 @@ inline void blend(uint8_t* dst, uint32_t r, uint32_t g, uint32_t b, uint32_t a) 
 
 bool invert(const PixelTransform& t, PixelTransform* out) {
   const float det = t.a * t.d - t.b * t.c;
-  if (std::fabs(det) < 1e-12f) return false;
+  if (!std::isfinite(det) || std::fabs(det) < 1e-12f || !std::isfinite(t.tx) || !std::isfinite(t.ty))
+    return false;
   const float inv = 1.0f / det;
   out->a = t.d * inv;
   out->b = -t.b * inv;
@@ -121,7 +129,7 @@ void drawSpan(const Span& span, const Sampler& s) {
   float u = span.u0 + span.du * static_cast<float>(span.first);
   float v = span.v0 + span.dv * static_cast<float>(span.first);
   for (int px = span.first; px <= span.last; ++px, u += span.du, v += span.dv) {
-    if (u < 0 || v < 0 || u >= s.fw || v >= s.fh) continue;
+    if (!(u >= 0 && v >= 0 && u < s.fw && v < s.fh)) continue;  // NaN-safe
     uint32_t r, g, b, a;
     if (Nearest) {
       const int tx = s.x0 + std::min(s.w - 1, static_cast<int>(u));
@@ -192,10 +200,10 @@ void Framebuffer::drawImage(const PixelSource& source, int sx, int sy, int sw, i
     minX = std::min(minX, px), maxX = std::max(maxX, px);
     minY = std::min(minY, py), maxY = std::max(maxY, py);
   }
-  const int rowStart = std::max(mClipY0, static_cast<int>(std::floor(minY)));
-  const int rowEnd = std::min(mClipY1, static_cast<int>(std::ceil(maxY)));
-  const int colStart = std::max(mClipX0, static_cast<int>(std::floor(minX)));
-  const int colEnd = std::min(mClipX1, static_cast<int>(std::ceil(maxX)));
+  const int rowStart = clampToInt(std::floor(minY), mClipY0, mClipY1);
+  const int rowEnd = clampToInt(std::ceil(maxY), mClipY0, mClipY1);
+  const int colStart = clampToInt(std::floor(minX), mClipX0, mClipX1);
+  const int colEnd = clampToInt(std::ceil(maxX), mClipX0, mClipX1);
   if (rowStart >= rowEnd || colStart >= colEnd) return;
 
   Sampler s;
@@ -235,8 +243,8 @@ void Framebuffer::fillPolygon(const float* xy, int count, PixelColor color) {
   if (count < 3 || color.a == 0) return;
   float minY = 1e30f, maxY = -1e30f;
   for (int i = 0; i < count; ++i) minY = std::min(minY, xy[i * 2 + 1]), maxY = std::max(maxY, xy[i * 2 + 1]);
-  const int rowStart = std::max(mClipY0, static_cast<int>(std::floor(minY)));
-  const int rowEnd = std::min(mClipY1, static_cast<int>(std::ceil(maxY)));
+  const int rowStart = clampToInt(std::floor(minY), mClipY0, mClipY1);
+  const int rowEnd = clampToInt(std::ceil(maxY), mClipY0, mClipY1);
   const uint32_t a = color.a;
   const uint32_t r = div255(color.r * a), g = div255(color.g * a), b = div255(color.b * a);
   struct Crossing {
@@ -263,8 +271,8 @@ void Framebuffer::fillPolygon(const float* xy, int count, PixelColor color) {
       winding += crossings[k].winding;
       if (winding == 0) continue;
       // Pixels whose centre lies in [x_k, x_k+1).
-      const int first = std::max(mClipX0, static_cast<int>(std::ceil(crossings[k].x - 0.5f)));
-      const int last = std::min(mClipX1, static_cast<int>(std::ceil(crossings[k + 1].x - 0.5f)));
+      const int first = clampToInt(std::ceil(crossings[k].x - 0.5f), mClipX0, mClipX1);
+      const int last = clampToInt(std::ceil(crossings[k + 1].x - 0.5f), mClipX0, mClipX1);
       for (int px = first; px < last; ++px) blend(row + px * 4, r, g, b, a);
     }
   }
