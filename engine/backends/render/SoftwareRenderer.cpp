@@ -16,6 +16,7 @@ constexpr size_t kTextCacheHardLimit = 4096;
 constexpr unsigned long kTextKeepFrames = 60;
 const char* const kPlaceholderFont = "Arial";
 constexpr float kPlaceholderMinLabelPixels = 16;
+constexpr float kMaxTextPixelSize = 256;
 
 PixelTransform pixelTransform(const AffineTransform& t) {
   return PixelTransform{t.a, t.b, t.c, t.d, t.tx, t.ty};
@@ -193,7 +194,8 @@ void SoftwareRenderer::drawLabelText(const std::string& text, const std::string&
   const float scale = uniformScale(m);
   if (scale <= 0) return;
   // Quarter-pixel steps keep the cache small while text stays sharp at the drawn size.
-  const float pixelSize = std::max(1.0f, std::round(size * scale * 4.0f) / 4.0f);
+  // Text scaled far up is drawn from a bitmap of at most kMaxTextPixelSize and magnified.
+  const float pixelSize = std::clamp(std::round(size * scale * 4.0f) / 4.0f, 1.0f, kMaxTextPixelSize);
   const TextBitmap& bitmap = textBitmap(text, font, pixelSize);
   if (bitmap.width == 0 || bitmap.height == 0) return;
   const float q = pixelSize / size;

@@ -15,6 +15,8 @@ namespace engine {
 namespace {
 // Drops the glyph cache when it grows past this, so endless distinct texts cannot grow memory.
 constexpr size_t kMaxCachedGlyphs = 20000;
+// A larger bitmap (a whole book in one label, or an absurd size) is refused rather than allocated.
+constexpr long long kMaxBitmapPixels = 16 * 1024 * 1024;
 }  // namespace
 
 struct FreeTypeText::Face {
@@ -177,6 +179,10 @@ TextBitmap FreeTypeText::rasterize(const std::string& utf8, const std::string& f
   const long lineHeight = lineHeight26(face, px);
   out.width = static_cast<int>((widest + 63) / 64);
   out.height = static_cast<int>((lineHeight * static_cast<long>(lines.size()) + 63) / 64);
+  if (static_cast<long long>(out.width) * out.height > kMaxBitmapPixels) {
+    log("text", "text bitmap of %dx%d refused", out.width, out.height);
+    return TextBitmap();
+  }
   out.coverage.assign(static_cast<size_t>(out.width) * out.height, 0);
   if (!face) return out;
   const long ascender = ascender26(face, px);
