@@ -93,7 +93,12 @@ std::unique_ptr<XMLDocument> IFtinyxml::parse(const char* text) {
 
 XMLDocument* IFtinyxml::readXMLFile(bool* noText) {
   char* text = PlatformIF::SaveDataIF::readSaveData();
-  const bool empty = !text || text[0] == '\0';
+  if (!text) {
+    if (noText) *noText = false;
+    engine::log(kTag, "the stored save could not be read");
+    return nullptr;
+  }
+  const bool empty = text[0] == '\0';
   if (noText) *noText = empty;
   if (empty) {
     std::free(text);

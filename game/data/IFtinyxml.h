@@ -26,8 +26,8 @@ class IFtinyxml {
   // False when there is no document or the storage reports failure.
   bool writeXMLFile();
   // Reads the stored text and keeps it as the document when it parses; returns it, or null (the old
-  // document stays). *noText, when given, tells whether the storage held no text at all (no bytes, or an
-  // empty text), as opposed to text that did not parse.
+  // document stays). *noText, when given, tells whether the storage held an empty text, as opposed to
+  // text that did not parse or a read that failed (null from the storage).
   tinyxml2::XMLDocument* readXMLFile(bool* noText = nullptr);
   // True when the document, printed, parses again. The XML library accepts some damaged texts that it
   // then prints in a form it rejects.

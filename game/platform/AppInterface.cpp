@@ -184,7 +184,7 @@ char* AppInterface::readPlayData() {
   jbyteArray array = refs.add(static_cast<jbyteArray>(t.env->CallStaticObjectMethod(t.classID, t.methodID)));
   if (JniHelper::clearException(t.env) || !array) return nullptr;
   jsize length = t.env->GetArrayLength(array);
-  if (length <= 0) return nullptr;
+  if (length < 0) return nullptr;
   char* buffer = static_cast<char*>(std::malloc(static_cast<size_t>(length) + 1));
   if (!buffer) return nullptr;
   t.env->GetByteArrayRegion(array, 0, length, reinterpret_cast<jbyte*>(buffer));

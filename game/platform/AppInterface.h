@@ -54,8 +54,8 @@ class AppInterface {
   static bool existPlayData();
   // Hands length bytes to Java writePlayData; true only when Java answers true.
   static bool writePlayData(const char* bytes, int length);
-  // A zero-terminated malloc'd copy of Java readPlayData's bytes, or null (also for zero bytes);
-  // the caller frees it with free().
+  // A zero-terminated malloc'd copy of Java readPlayData's bytes ("" for zero bytes), or null when the
+  // read failed (Java answered null or threw, or the method is missing); the caller frees it with free().
   static char* readPlayData();
 
   // Schedules one local notification; date is year, month 1-12, day, hour, minute, second in local time.

@@ -9,7 +9,8 @@ public:
   static bool existSaveData();
   // Hands length bytes of save text to the Java side; true when it reports them stored.
   static bool writeSaveData(const char* bytes, int length);
-  // A zero-terminated, malloc'd copy of the stored bytes, or null; the caller frees it with free().
+  // A zero-terminated, malloc'd copy of the stored bytes ("" when the stored save is empty), or null
+  // when it could not be read; the caller frees it with free().
   static char* readSaveData();
 
   // Where the bytes go. The default reaches the Java side; tests install an in-memory one.

@@ -28,7 +28,7 @@ class MemoryStorage : public PlatformIF::SaveDataIF::Storage {
   }
   // The Java side's contract: the stored bytes plus one zero byte, or null for no bytes.
   char* read() override {
-    if (!stored || bytes.empty()) return nullptr;
+    if (!stored || failReads) return nullptr;
     char* copy = static_cast<char*>(std::malloc(bytes.size() + 1));
     std::memcpy(copy, bytes.data(), bytes.size());
     copy[bytes.size()] = 0;
@@ -42,6 +42,7 @@ class MemoryStorage : public PlatformIF::SaveDataIF::Storage {
   std::string bytes;
   bool stored = false;
   bool failWrites = false;
+  bool failReads = false;
   int writes = 0;
 };
 

@@ -279,6 +279,19 @@ TEST_F(SaveFileTest, AnEmptyStoredSaveIsNoSave) {
   }
 }
 
+TEST_F(SaveFileTest, AFailedReadOfAStoredSaveWritesNothing) {
+  SaveData* s = save();
+  s->setCoin(42);
+  s->SaveDataDoIfFlag();
+  const std::string good = storage.bytes;
+  storage.failReads = true;
+  s = restart();
+  EXPECT_TRUE(s->getPlaydataInitSuccess());
+  s->addCoin(1);
+  s->SaveDataDoIfFlag();
+  EXPECT_EQ(storage.bytes, good);
+}
+
 TEST_F(SaveFileTest, StoredTextLoadsWithOrWithoutATerminatingZero) {
   SaveData* s = save();
   s->setCoin(42);

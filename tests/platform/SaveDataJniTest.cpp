@@ -60,7 +60,10 @@ TEST_F(SaveDataJniTest, JavaFalseAndEmptyAnswersAreNeutral) {
   EXPECT_FALSE(AppInterface::existPlayData());
   EXPECT_EQ(AppInterface::readPlayData(), nullptr);  // Java returns null
   JvmHarness::setResult("readPlayData", "");
-  EXPECT_EQ(AppInterface::readPlayData(), nullptr);  // an empty array reads as no save
+  char* empty = AppInterface::readPlayData();  // an empty array is an empty save, not a failed read
+  ASSERT_NE(empty, nullptr);
+  EXPECT_EQ(empty[0], '\0');
+  std::free(empty);
 }
 
 TEST_F(SaveDataJniTest, MissingMethodsGiveNeutralResultsWithoutReachingJava) {
@@ -125,7 +128,9 @@ TEST_F(SaveDataJniTest, DesktopZeroByteSaveCountsAsNone) {
   dir.write("playdata.xml", "");
   JvmHarness::useDesktopServices(dir.path());
   EXPECT_FALSE(AppInterface::existPlayData());
-  EXPECT_EQ(AppInterface::readPlayData(), nullptr);
+  Buffer empty(AppInterface::readPlayData());
+  ASSERT_NE(empty, nullptr);
+  EXPECT_EQ(empty.get()[0], '\0');
   // Saving over it works.
   EXPECT_TRUE(AppInterface::writePlayData("<root/>", 7));
   EXPECT_TRUE(AppInterface::existPlayData());

@@ -69,7 +69,7 @@ public class DesktopServices implements Services {
   public boolean existPlayData() {
     Path file = dataDir.resolve(SAVE_FILE);
     try {
-      // A stored file of zero bytes is no save: readPlayData gives null for it too.
+      // A stored file of zero bytes is no save.
       return Files.isRegularFile(file) && Files.size(file) > 0;
     } catch (IOException e) {
       return false;
@@ -94,8 +94,7 @@ public class DesktopServices implements Services {
   public byte[] readPlayData() {
     synchronized (saveLock) {
       try {
-        byte[] data = Files.readAllBytes(dataDir.resolve(SAVE_FILE));
-        return data.length == 0 ? null : data;
+        return Files.readAllBytes(dataDir.resolve(SAVE_FILE));
       } catch (IOException e) {
         return null;
       }
