@@ -213,4 +213,32 @@ TEST_F(SoftwareRendererTest, CrossFadeBlendsTheTwoScenes) {
   EXPECT_EQ(end[2], 255);
 }
 
+TEST_F(SoftwareRendererTest, BitmapFontGlyphsComeFromTheirPageRectangles) {
+  PixelImage page;
+  page.width = 20, page.height = 10;
+  page.rgba.assign(20 * 10 * 4, 255);  // left glyph white, right glyph red
+  for (int y = 0; y < 10; ++y)
+    for (int x = 10; x < 20; ++x) page.rgba[(y * 20 + x) * 4 + 1] = page.rgba[(y * 20 + x) * 4 + 2] = 0;
+  ASSERT_TRUE(PngCodec::writeFile(page, tmp.path() + "digits.png"));
+  tmp.write("digits.fnt",
+            "common lineHeight=10\npage id=0 file=\"digits.png\"\n"
+            "char id=49 x=0 y=0 width=10 height=10 xoffset=0 yoffset=0 xadvance=12\n"
+            "char id=50 x=10 y=0 width=10 height=10 xoffset=0 yoffset=0 xadvance=12\n");
+  Scene* scene = Scene::create();
+  Label* digits = Label::createWithBMFont("digits.fnt", "1221");
+  digits->setPosition(320, 568);
+  digits->setScale(4);  // 40 design points a glyph, 20 frame pixels
+  scene->addChild(digits);
+  Director::getInstance()->runWithScene(scene);
+  driver->step(1);
+  int white = 0, red = 0;
+  const std::vector<uint8_t>& px = renderer->getFrame().pixels();
+  for (size_t i = 0; i < px.size(); i += 4) {
+    white += px[i] == 255 && px[i + 1] == 255 && px[i + 2] == 255;
+    red += px[i] == 255 && px[i + 1] == 0 && px[i + 2] == 0;
+  }
+  EXPECT_NEAR(white, 2 * 20 * 20, 40);
+  EXPECT_NEAR(red, 2 * 20 * 20, 40);
+}
+
 }  // namespace
