@@ -5,12 +5,14 @@
 #include <string>
 
 #include "engine/base/AutoreleasePool.h"
+#include "engine/base/Director.h"
 #include "engine/base/Log.h"
 #include "engine/editor/ActionManagerEx.h"
 #include "engine/editor/ArmatureParser.h"
 #include "engine/editor/GUIReader.h"
 #include "engine/editor/LayoutParser.h"
 #include "engine/editor/TimelineAction.h"
+#include "engine/renderer/TextureCache.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static bool quiet = (engine::setLogFile("/dev/null"), true);
@@ -39,5 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     manager->releaseActions();
   }
   engine::AutoreleasePool::getInstance()->clear();
+  // Missing pictures are cached as placeholders under their names; drop them so memory stays flat.
+  engine::Director::getInstance()->getTextureCache()->removeAllTextures();
   return 0;
 }
