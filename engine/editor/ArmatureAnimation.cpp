@@ -52,6 +52,12 @@ void ArmatureAnimation::stop() {
   mStartPending = false;
 }
 
+void ArmatureAnimation::jumpToFrame(float frame) {
+  if (!mMovement || !std::isfinite(frame)) return;
+  mFrame = std::min(std::max(0.0, static_cast<double>(frame)), static_cast<double>(mMovement->frames));
+  applyPose();
+}
+
 void ArmatureAnimation::setSpeedScale(float scale) {
   mSpeedScale = std::isfinite(scale) ? std::max(0.0f, scale) : 0;
 }

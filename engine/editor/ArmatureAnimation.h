@@ -34,6 +34,9 @@ class ArmatureAnimation : public Ref {
   // The movement last started, or "" when none (or an unknown one) was.
   const std::string& getCurrentMovementID() const { return mMovementID; }
   float getCurrentFrame() const { return static_cast<float>(mFrame); }
+  // Moves the current movement to a frame (clamped to its length) and shows it; play goes on from there,
+  // so jumping to the last frame makes the next update send the end or loop end. Nothing without a movement.
+  void jumpToFrame(float frame);
   void setMovementEventCallFunc(const MovementEventCallback& callback) { mCallback = callback; }
 
   // One tick, called from the armature's update.

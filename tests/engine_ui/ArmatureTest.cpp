@@ -107,6 +107,18 @@ TEST_F(ArmatureTest, StopAndUnknownMovementsSendNothing) {
   EXPECT_NE(logText().find("armature \"sample_chara\" has no movement \"fly\""), std::string::npos);
 }
 
+TEST_F(ArmatureTest, JumpingToTheLastFrameForcesTheEndEvent) {
+  play("jump");
+  mArmature->getAnimation()->jumpToFrame(60);
+  run(2);
+  play("wait");
+  run(1);
+  mArmature->getAnimation()->jumpToFrame(1e9f);  // clamped to the length
+  run(1);
+  EXPECT_EQ(mEvents,
+            (std::vector<std::string>{"1 start jump", "2 complete jump", "1 start wait", "2 loop wait"}));
+}
+
 TEST_F(ArmatureTest, SpeedScaleMultipliesTheRate) {
   mArmature->getAnimation()->setSpeedScale(2);
   play("jump");
