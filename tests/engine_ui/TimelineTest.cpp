@@ -127,6 +127,11 @@ TEST_F(TimelineTest, JumpToTimeGoesOnFromThere) {
   EXPECT_NEAR(mIcon->getPositionY(), 110, 1e-3);
   step(5);
   EXPECT_EQ(ends, 1);
+  // Played and sent to its end at once, it ends at its first step: how tests force the end action.
+  pop->play();
+  pop->jumpToTime(pop->getTotalTime());
+  step(1);
+  EXPECT_EQ(ends, 2);
 }
 
 TEST_F(TimelineTest, UnitTimeScalesPlayback) {
