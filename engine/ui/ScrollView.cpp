@@ -43,7 +43,10 @@ const Size& ScrollView::getInnerContainerSize() const {
 
 void ScrollView::setContentSize(const Size& size) {
   Layout::setContentSize(size);
-  if (mInner) setInnerContainerSize(mInner->getContentSize());
+  if (!mInner) return;
+  // Only a container that has to grow is placed again; otherwise its position stays as it was.
+  const Size& inner = mInner->getContentSize();
+  if (inner.width < size.width || inner.height < size.height) setInnerContainerSize(inner);
 }
 
 void ScrollView::addChild(Node* child, int localZOrder, int tag) {

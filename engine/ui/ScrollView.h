@@ -26,7 +26,7 @@ class ScrollView : public Layout {
   // view's top-left.
   void setInnerContainerSize(const Size& size);
   const Size& getInnerContainerSize() const;
-  // Also clamps the inner container again.
+  // Also clamps the inner container again; a container that grows is placed again as above.
   void setContentSize(const Size& size) override;
 
   // Children go into the inner container.

@@ -230,6 +230,8 @@ TEST_F(WidgetTest, ScrollViewKeepsItsInnerContainerAtLeastTheViewSize) {
   EXPECT_EQ(view->getInnerContainerSize(), Size(300, 600));
   view->getInnerContainer()->setPosition(0, 250);
   EXPECT_EQ(view->getInnerContainer()->getPosition(), Vec2(0, 250));
+  view->setContentSize(Size(300, 500));  // the container need not grow: it stays where the game put it
+  EXPECT_EQ(view->getInnerContainer()->getPosition(), Vec2(0, 250));
   // Children go to the inner container and are removed from it.
   view->addChild(Node::create());
   view->addChild(Node::create());
