@@ -27,6 +27,8 @@ constexpr char kBrokenToken[] = "_Atc_Broken_Data";
 constexpr int kDataVersion = 105;
 // Data versions up to this one use Blowfish and the short plain header.
 constexpr int kLastBlowfishVersion = 103;
+// Versions from kDataVersion + 1 up to this one (exclusive) are refused.
+constexpr int kFirstLaterVersion = 200;
 constexpr int kDataSubVersion = 6;
 constexpr int kAlgorithmRijndael = 1;
 constexpr int kDefaultTryLimit = 3;

@@ -18,7 +18,7 @@ class ATCLocker {
   // Writes the plain header and sets the key from the password (null-terminated, at most 32 bytes used).
   // 0, or 9 when the output failed.
   int open(std::ostream& output, const char* password);
-  // 0, or 5 when the name or the UTF-8 name is empty or holds a tab or a line break.
+  // 0, or 5 when the name or the UTF-8 name is empty or holds a tab, a line feed or a zero byte.
   int addFileEntry(const ATCFileEntry& entry);
   // Writes the encrypted file list and the data IV and starts the compressor. 0, 9 or 12.
   int writeEncryptedHeader(std::ostream& output);

@@ -20,8 +20,9 @@ void putInt32(std::ostream& out, std::int32_t v) {
   out.write(b, 4);
 }
 
-bool hasLineBreakOrTab(const std::string& s) {
-  return s.find_first_of("\t\r\n", 0, 3) != std::string::npos || s.find('\0') != std::string::npos;
+// A tab ends the name in its header line, a line feed ends the line, a zero byte ends the text.
+bool breaksHeaderLine(const std::string& s) {
+  return s.find_first_of("\t\n", 0, 2) != std::string::npos || s.find('\0') != std::string::npos;
 }
 
 // "size \t attributes \t day1 \t ms1 \t day2 \t ms2" of one entry.
@@ -65,9 +66,9 @@ int ATCLocker_impl::open(std::ostream& output, const char* password) {
 }
 
 int ATCLocker_impl::addFileEntry(const ATCFileEntry& entry) {
-  // A tab or line break in a name would split its header line and make the archive unreadable.
-  if (entry.name.empty() || entry.name_utf8.empty() || hasLineBreakOrTab(entry.name) ||
-      hasLineBreakOrTab(entry.name_utf8))
+  // Such a name would split its header line and make the archive unreadable.
+  if (entry.name.empty() || entry.name_utf8.empty() || breaksHeaderLine(entry.name) ||
+      breaksHeaderLine(entry.name_utf8))
     return kNoName;
   mEntries.push_back(entry);
   return kOk;

@@ -168,8 +168,8 @@ int ATCUnlocker_impl::open(std::istream& input, const char* password) {
   unsigned char word[4];
   if (!readAt(input, base + kVersionOffset, word, 4)) return kNotArchive;
   const int version = getInt32(word);
-  // Only the known versions: 105 and below, the Blowfish ones from 1.
-  if (version < 1 || version > kDataVersion) {
+  // 106-199 are refused; any other version is read as the Blowfish (up to 103) or the Rijndael format.
+  if (version > kDataVersion && version < kFirstLaterVersion) {
     engine::log("ATCUnlocker", "data version %d is not supported", version);
     return kBadVersion;
   }

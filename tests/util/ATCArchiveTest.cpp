@@ -322,9 +322,12 @@ TEST(ATCArchive, MalformedInputGivesItsCode) {
       {"empty", "", 3},
       {"not an archive", std::string(100, 'q'), 3},
       {"version 106", patched(20, 106), 8},
-      {"version 200", patched(20, 200), 8},
-      {"version 0", patched(20, 0), 8},
-      {"version -5", patched(20, -5), 8},
+      {"version 199", patched(20, 199), 8},
+      // Other versions choose a format: 200 reads as the newer one, 0 and below as the Blowfish one,
+      // whose header size (the first four bytes) is then far larger than the file.
+      {"version 200", patched(20, 200), 0},
+      {"version 0", patched(20, 0), 7},
+      {"version -5", patched(20, -5), 7},
       {"header larger than file", patched(28, 1 << 30), 7},
       {"header size negative", patched(28, -32), 7},
       {"header size 0", patched(28, 0), 7},
@@ -417,8 +420,14 @@ TEST(ATCArchive, WriterRefusesBadNamesAndReportsOutputFailure) {
   EXPECT_EQ(w.addFileEntry(e), 5);
   e.name_utf8 = "line\nbreak";
   EXPECT_EQ(w.addFileEntry(e), 5);
+  e.name_utf8 = std::string("zero\0byte", 9);
+  EXPECT_EQ(w.addFileEntry(e), 5);
   e.name_utf8 = "a";
   EXPECT_EQ(w.addFileEntry(e), 0);
+  // A carriage return inside a name keeps its header line intact.
+  std::vector<File> back;
+  ASSERT_EQ(unlockFiles(lockFiles({{"cr\rname", "data"}}), kPassword, &back), 0);
+  EXPECT_EQ(back[0].name, "cr\rname");
 
   std::ostringstream bad;
   bad.setstate(std::ios::badbit);
