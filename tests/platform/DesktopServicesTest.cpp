@@ -124,6 +124,32 @@ TEST_F(DesktopServicesTest, UndeliveredPurchaseIsReportedAfterARestart) {
                           "|true\nonInventoryFinished|" + k100 + "|false");
 }
 
+TEST_F(DesktopServicesTest, OnePurchaseIsReportedOnceByChecksQueuedTogether) {
+  start();
+  P::PurchaseIF::requestPurchase(&a, k100);
+  JvmHarness::discardAnswers();
+  start();
+  P::PurchaseIF::checkInventory(&a, k100);
+  P::PurchaseIF::checkInventory(&a, k100);
+  CallbackRecorder b;
+  a.hook = [&] { P::PurchaseIF::checkInventory(&b, k100); };  // the second answer needs a holder
+  EXPECT_EQ(AppInterface::drainAnswers(), 2);
+  EXPECT_EQ(a.take(), std::string("onInventoryFinished|") + k100 + "|true");
+  EXPECT_EQ(b.take(), std::string("onInventoryFinished|") + k100 + "|false");
+  P::PurchaseIF::clearCallback(&b);
+  JvmHarness::discardAnswers();
+
+  // A check queued behind the purchase's own answer finds it consumed.
+  P::PurchaseIF::requestPurchase(&a, k250);
+  P::PurchaseIF::checkInventory(&a, k250);
+  a.hook = [&] { P::PurchaseIF::checkInventory(&a, k250); };
+  EXPECT_EQ(AppInterface::drainAnswers(), 2);
+  JvmHarness::discardAnswers();
+  EXPECT_EQ(a.take(),
+            std::string("onPurchaseFinised|") + k250 + "|0\nonInventoryFinished|" + k250 + "|false");
+  EXPECT_EQ(readFile(dir.path() + "purchases.txt"), "");
+}
+
 TEST_F(DesktopServicesTest, StoreOutcomeComesFromTheSettings) {
   for (const char* outcome : {"cancelled", "failed"}) {
     TempDir other;

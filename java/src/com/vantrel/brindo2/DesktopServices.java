@@ -175,11 +175,13 @@ public class DesktopServices implements Services {
 
   @Override
   public void checkInventory(String productId) {
-    boolean owned;
-    synchronized (this) {
-      owned = readLines(dataDir.resolve(PURCHASES_FILE)).contains(productId);
-    }
+    // Decided when the answer is delivered, so that two checks queued together, or a check queued behind
+    // the purchase's own answer, cannot report one purchase twice.
     AppInterface.post(() -> {
+      boolean owned;
+      synchronized (this) {
+        owned = readLines(dataDir.resolve(PURCHASES_FILE)).contains(productId);
+      }
       AppInterface.onInventoryFinished(productId, owned ? 1 : 0);
       if (owned) consume(productId);
     });
