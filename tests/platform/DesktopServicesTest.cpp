@@ -244,6 +244,21 @@ TEST_F(DesktopServicesTest, OfferWallAnswersWithZeroPointsByDefault) {
   EXPECT_EQ(a.take(), "tapjoyFinished\nonTapjoyFinished|0");
 }
 
+TEST_F(DesktopServicesTest, OfferWallPointsAreAnsweredOnce) {
+  start("tapjoy.points=30\n");
+  P::TapjoyIF::updateTapjoyPoint(&a);
+  P::TapjoyIF::updateTapjoyPoint(&a);
+  EXPECT_EQ(AppInterface::drainAnswers(), 2);  // the second answer finds no holder
+  EXPECT_EQ(a.take(), "onTapjoyFinished|30");
+  start("tapjoy.points=30\n");
+  P::TapjoyIF::updateTapjoyPoint(&a);
+  JvmHarness::drainAnswers();
+  start("tapjoy.points=45\n");
+  P::TapjoyIF::updateTapjoyPoint(&a);
+  JvmHarness::drainAnswers();
+  EXPECT_EQ(a.take(), "onTapjoyFinished|0\nonTapjoyFinished|15");
+}
+
 TEST_F(DesktopServicesTest, AnalyticsAreLoggedUnchanged) {
   start();
   std::string expected;

@@ -25,6 +25,7 @@ public class DesktopServices implements Services {
   static final String RANKING_FILE = "ranking.txt";
   static final String NOTIFICATIONS_FILE = "notifications.txt";
   static final String ANALYTICS_LOG = "analytics.log";
+  static final String TAPJOY_FILE = "tapjoy.txt";
   static final String OUTBOX_DIR = "outbox";
   static final String EXPANSION_DIR = "expansion";
 
@@ -361,8 +362,30 @@ public class DesktopServices implements Services {
 
   @Override
   public void updateTapjoyPoint() {
-    int points = settings.getInt("tapjoy.points", 0);
-    AppInterface.post(() -> AppInterface.onTapjoyFinised(points));
+    // The setting is the total earned; each point is answered once, like a wall that spends what it
+    // reported. Decided at delivery so that two queued updates cannot report the same points.
+    AppInterface.post(() -> {
+      int earned = settings.getInt("tapjoy.points", 0);
+      int points;
+      synchronized (this) {
+        points = Math.max(0, earned - answeredTapjoyPoints());
+      }
+      AppInterface.onTapjoyFinised(points);
+      if (points > 0) {
+        synchronized (this) {
+          writeLines(dataDir.resolve(TAPJOY_FILE), List.of(Integer.toString(answeredTapjoyPoints() + points)));
+        }
+      }
+    });
+  }
+
+  private int answeredTapjoyPoints() {
+    List<String> lines = readLines(dataDir.resolve(TAPJOY_FILE));
+    try {
+      return lines.isEmpty() ? 0 : Math.max(0, Integer.parseInt(lines.get(0).trim()));
+    } catch (NumberFormatException e) {
+      return 0;
+    }
   }
 
   @Override
