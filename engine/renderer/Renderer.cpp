@@ -1,5 +1,6 @@
 #include "engine/renderer/Renderer.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
@@ -12,6 +13,24 @@ void Renderer::drawQuad(const Texture2D*, const Rect&, const Size&, const Affine
 void Renderer::drawSolidPolygon(const std::vector<Vec2>&, const AffineTransform&, const Color4B&) {}
 void Renderer::drawSegment(const Vec2&, const Vec2&, float, const AffineTransform&, const Color4B&) {}
 void Renderer::drawText(const TextRun&, const AffineTransform&, const Color4B&) {}
+
+bool Renderer::pushClipRect(const Rect& designRect) {
+  Rect clip = designRect;
+  if (!mClipStack.empty()) {
+    const Rect& outer = mClipStack.back();
+    const float x0 = std::max(clip.getMinX(), outer.getMinX()),
+                x1 = std::min(clip.getMaxX(), outer.getMaxX());
+    const float y0 = std::max(clip.getMinY(), outer.getMinY()),
+                y1 = std::min(clip.getMaxY(), outer.getMaxY());
+    clip = Rect(x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0));
+  }
+  mClipStack.push_back(clip);
+  return clip.size.width > 0 && clip.size.height > 0;  // false for NaN too
+}
+
+void Renderer::popClipRect() {
+  if (!mClipStack.empty()) mClipStack.pop_back();
+}
 
 void Renderer::beginRenderTarget(int width, int height, const Color4B& clear) {
   mTargetWidth = width;

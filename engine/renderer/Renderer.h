@@ -50,6 +50,15 @@ class Renderer {
                            const Color4B& color);
   virtual void drawText(const TextRun& run, const AffineTransform& transform, const Color4B& color);
 
+  // Clipping. pushClipRect limits every later draw call to `designRect` (design points, origin bottom-left;
+  // inside a render target, its points) intersected with the clip already in force; popClipRect brings
+  // back the clip in force before the matching push. Calls nest and come in pairs: every push is matched by
+  // one pop, whatever it returned, and pushes made inside a render target are popped before it ends. Returns
+  // false when the resulting clip is empty, so nothing drawn until the pop can show. The defaults only keep
+  // the stack of rectangles; drawing renderers start every render target unclipped.
+  virtual bool pushClipRect(const Rect& designRect);
+  virtual void popClipRect();
+
   // Starts drawing into a width x height pixel target (design point (0, 0) at its bottom-left, one pixel
   // per point), cleared to `clear`.
   virtual void beginRenderTarget(int width, int height, const Color4B& clear);
@@ -67,6 +76,7 @@ class Renderer {
 
  private:
   float mGlobalAlpha = 1;
+  std::vector<Rect> mClipStack;
   int mTargetWidth = 0;
   int mTargetHeight = 0;
   Color4B mTargetClear;

@@ -6,6 +6,7 @@
 #include "engine/event/EventDispatcher.h"
 #include "engine/event/EventListenerTouchOneByOne.h"
 #include "engine/event/Touch.h"
+#include "engine/renderer/Renderer.h"
 
 namespace engine {
 
@@ -78,6 +79,15 @@ void ContainerScrollView::onTouchMoved(Touch* touch, Event*) {
     position.y = dragAxis(position.y, delta.y, mViewSize.height, content.height);
   }
   mContainer->setPosition(position);
+}
+
+void ContainerScrollView::visit(Renderer* renderer, const AffineTransform& parentToWorld) {
+  if (!renderer || !isVisible()) return Node::visit(renderer, parentToWorld);
+  const AffineTransform toWorld = parentToWorld.concat(getNodeToParentTransform());
+  if (renderer->pushClipRect(toWorld.apply(Rect(Vec2(0, 0), mViewSize)))) {
+    Node::visit(renderer, parentToWorld);
+  }
+  renderer->popClipRect();
 }
 
 }  // namespace engine

@@ -27,6 +27,9 @@ class ContainerScrollView : public Node {
   void setContentSize(const Size& size) override;
   void setDirection(Direction direction) { mDirection = direction; }
   Direction getDirection() const { return mDirection; }
+  // Draws within the view's rectangle only; nothing when that is empty or off-screen.
+  void visit(Renderer* renderer, const AffineTransform& parentToWorld) override;
+  using Node::visit;
 
  private:
   ContainerScrollView() = default;

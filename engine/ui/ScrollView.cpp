@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/event/Touch.h"
+#include "engine/renderer/Renderer.h"
 
 namespace engine {
 namespace ui {
@@ -126,6 +127,15 @@ void ScrollView::update(float) {
     return;
   }
   mInner->setPosition(position + (target - position) * kBounceReturn);
+}
+
+void ScrollView::visit(Renderer* renderer, const AffineTransform& parentToWorld) {
+  if (!renderer || !isVisible()) return Layout::visit(renderer, parentToWorld);
+  const AffineTransform toWorld = parentToWorld.concat(getNodeToParentTransform());
+  if (renderer->pushClipRect(toWorld.apply(Rect(Vec2(0, 0), getContentSize())))) {
+    Layout::visit(renderer, parentToWorld);
+  }
+  renderer->popClipRect();
 }
 
 }  // namespace ui

@@ -43,6 +43,9 @@ class ScrollView : public Layout {
   void onTouchCancelled(Touch* touch, Event* event) override;
   // Springs a bounced container back into the view.
   void update(float dt) override;
+  // Draws within the view's rectangle only; nothing when that is empty or off-screen.
+  void visit(Renderer* renderer, const AffineTransform& parentToWorld) override;
+  using Layout::visit;
 
  protected:
   ScrollView() = default;

@@ -19,6 +19,8 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/renderer/Texture2D.h"
 #include "engine/testing/SceneTestDriver.h"
+#include "engine/ui/ContainerScrollView.h"
+#include "engine/ui/ScrollView.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -239,6 +241,67 @@ TEST_F(SoftwareRendererTest, BitmapFontGlyphsComeFromTheirPageRectangles) {
   }
   EXPECT_NEAR(white, 2 * 20 * 20, 40);
   EXPECT_NEAR(red, 2 * 20 * 20, 40);
+}
+
+// A blue scene with a 200 x 300 scroll view at (100, 200) whose red child spills over every side, and
+// inside it a code-built scroll view at (200, 400) of 200 x 200 whose green content is larger still: the
+// red shows only inside the outer view, the green only where both views overlap.
+TEST_F(SoftwareRendererTest, ScrollViewsClipTheirContentAndNestedClipsIntersect) {
+  Scene* scene = Scene::create();
+  scene->addChild(LayerColor::create(Color4B(0, 0, 255, 255)));
+  ui::ScrollView* view = ui::ScrollView::create();
+  view->setContentSize(Size(200, 300));
+  view->setPosition(100, 200);
+  LayerColor* spill = LayerColor::create(Color4B(255, 0, 0, 255), 400, 500);
+  spill->setPosition(-50, -50);
+  view->addChild(spill);
+  ContainerScrollView* inner = ContainerScrollView::create(Size(200, 200), nullptr);
+  inner->setPosition(100, 200);
+  LayerColor* green = LayerColor::create(Color4B(0, 255, 0, 255), 1000, 1000);
+  green->setPosition(-500, -500);
+  inner->getContainer()->addChild(green);
+  view->addChild(inner);
+  scene->addChild(view);
+  Director::getInstance()->runWithScene(scene);
+  driver->step(1);
+
+  enum Shade { BLUE, RED, GREEN };
+  struct Probe {
+    int x, y;  // design points
+    Shade shade;
+  };
+  // Just either side of each edge of the outer view, and the corners of the overlap.
+  const Probe probes[] = {
+      {99, 350, BLUE}, {100, 350, RED}, {299, 350, RED},  {300, 350, BLUE},  {150, 199, BLUE},
+      {150, 200, RED}, {150, 499, RED}, {150, 500, BLUE}, {200, 400, GREEN}, {299, 499, GREEN},
+      {199, 450, RED}, {250, 399, RED}, {250, 500, BLUE}, {300, 450, BLUE},  {20, 1100, BLUE},
+  };
+  auto shadeOf = [](const uint8_t* p) { return p[0] == 255 ? RED : p[1] == 255 ? GREEN : BLUE; };
+  auto expectShade = [&](const uint8_t* p, const Probe& probe, const char* where) {
+    EXPECT_EQ(p[3], 255) << where << " " << probe.x << "," << probe.y;
+    EXPECT_EQ(int(p[0] + p[1] + p[2]), 255) << where << " " << probe.x << "," << probe.y;
+    EXPECT_EQ(shadeOf(p), probe.shade) << where << " " << probe.x << "," << probe.y;
+  };
+
+  // The frame is drawn at half scale (every edge above falls between frame pixels): the design point square
+  // at (x, y) lies in pixel (x / 2, (1135 - y) / 2).
+  const Framebuffer& frame = renderer->getFrame();
+  for (const Probe& probe : probes) {
+    const int px = probe.x / 2, py = (1135 - probe.y) / 2;
+    expectShade(&frame.pixels()[(py * frame.width() + px) * 4], probe, "frame");
+  }
+
+  // A render target, one pixel per point, clips alike.
+  RenderTexture* target = RenderTexture::create(640, 1136);
+  ASSERT_NE(target, nullptr);
+  target->begin();
+  scene->visit();
+  target->end();
+  const std::vector<uint8_t>& pixels = target->getPixels();
+  ASSERT_EQ(pixels.size(), size_t(640) * 1136 * 4);
+  for (const Probe& probe : probes) {
+    expectShade(&pixels[((1135 - probe.y) * 640 + probe.x) * 4], probe, "target");
+  }
 }
 
 }  // namespace

@@ -11,6 +11,9 @@
 #include "engine/node/Scene.h"
 #include "engine/renderer/Renderer.h"
 #include "engine/renderer/Texture2D.h"
+#include "engine/ui/ContainerScrollView.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Widget.h"
 #include "tests/engine_ui/UiTestFixture.h"
 
@@ -30,10 +33,22 @@ class RecordingRenderer : public Renderer {
   void beginFrame(const GLView*) override {
     quads.clear();
     texts.clear();
+    clipsAndQuads.clear();
   }
   void drawQuad(const Texture2D* texture, const Rect&, const Size& size, const AffineTransform& transform,
                 const Color4B& color) override {
     quads.push_back({texture ? texture->getPath() : "", size, transform.apply(Vec2(0, 0)), color});
+    clipsAndQuads.push_back("quad " + std::to_string(static_cast<int>(size.width)));
+  }
+  bool pushClipRect(const Rect& rect) override {
+    auto number = [](float f) { return std::to_string(static_cast<int>(f)); };
+    clipsAndQuads.push_back("push " + number(rect.origin.x) + " " + number(rect.origin.y) + " " +
+                            number(rect.size.width) + " " + number(rect.size.height));
+    return Renderer::pushClipRect(rect);
+  }
+  void popClipRect() override {
+    clipsAndQuads.push_back("pop");
+    Renderer::popClipRect();
   }
   void drawText(const TextRun& run, const AffineTransform&, const Color4B& color) override {
     texts.push_back(run.text + " " + run.fontName + " " + std::to_string(static_cast<int>(run.fontSize)) +
@@ -49,6 +64,7 @@ class RecordingRenderer : public Renderer {
 
   std::vector<Quad> quads;
   std::vector<std::string> texts;
+  std::vector<std::string> clipsAndQuads;  // "push x y w h", "pop", "quad <width>" in call order
 };
 
 class WidgetDrawTest : public UiTestFixture {
@@ -117,6 +133,47 @@ TEST_F(WidgetDrawTest, ArmatureBonesDrawInZOrderAtTheirPose) {
   float side = Texture2D::kPlaceholderSize;
   EXPECT_NEAR(mRenderer.quads[0].origin.x, 320 - 60 - side / 2, 1e-3);
   EXPECT_NEAR(mRenderer.quads[0].origin.y, 100 + 180 - side / 2, 1e-3);
+}
+
+TEST_F(WidgetDrawTest, ScrollViewsClipAroundTheirChildrenAndSkipThemWhenNothingCanShow) {
+  auto panel = [](float side) {
+    ui::Layout* layout = ui::Layout::create();
+    layout->setContentSize(Size(side, side));
+    layout->setBackGroundColor(Color4B(255, 255, 255, 255));
+    return layout;
+  };
+  // A scroll view at (100, 200), scaled up twice; in it a 50-point panel, a code-built view at its
+  // corner holding a 20-point panel, and one placed right of the outer view holding a 30-point panel.
+  ui::ScrollView* outer = ui::ScrollView::create();
+  outer->setContentSize(Size(100, 150));
+  outer->setPosition(100, 200);
+  outer->setScale(2);
+  outer->addChild(panel(50));
+  ContainerScrollView* corner = ContainerScrollView::create(Size(50, 50), nullptr);
+  corner->getContainer()->addChild(panel(20));
+  outer->addChild(corner);
+  ContainerScrollView* outside = ContainerScrollView::create(Size(50, 50), nullptr);
+  outside->setPosition(120, 0);
+  outside->getContainer()->addChild(panel(30));
+  outer->addChild(outside);
+  mScene->addChild(outer);
+  // An empty view draws nothing of what it holds.
+  ui::ScrollView* empty = ui::ScrollView::create();
+  empty->addChild(panel(40));
+  mScene->addChild(empty);
+  step();
+
+  const std::vector<std::string> expected = {"push 100 200 200 300",
+                                             "quad 50",
+                                             "push 100 200 100 100",
+                                             "quad 20",
+                                             "pop",
+                                             "push 340 200 100 100",
+                                             "pop",
+                                             "pop",
+                                             "push 0 0 0 0",
+                                             "pop"};
+  EXPECT_EQ(mRenderer.clipsAndQuads, expected);
 }
 
 }  // namespace

@@ -24,6 +24,11 @@ struct PixelColor {
   uint8_t r = 255, g = 255, b = 255, a = 255;
 };
 
+// A pixel rectangle [x0, x1) x [y0, y1).
+struct PixelRect {
+  int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+};
+
 // An RGBA raster that everything on screen is drawn into, in software. Pixels are kept premultiplied;
 // sampling is at pixel centres, blending is source-over. Drawing is limited to the clip rectangle.
 class Framebuffer {
@@ -41,7 +46,9 @@ class Framebuffer {
   void clear(PixelColor color);
   // Pixel rectangle [x0, x1) x [y0, y1), cut to the raster.
   void setClip(int x0, int y0, int x1, int y1);
+  void setClip(const PixelRect& clip) { setClip(clip.x0, clip.y0, clip.x1, clip.y1); }
   void resetClip();
+  PixelRect getClip() const { return PixelRect{mClipX0, mClipY0, mClipX1, mClipY1}; }
 
   // Draws source pixels [sx, sx+sw) x [sy, sy+sh) mapped by `toPixel` (texel space -> pixel space),
   // colour-multiplied by tint (rgb) and its alpha. nearest picks texels; otherwise bilinear within the rect.

@@ -30,6 +30,13 @@ float uniformScale(const AffineTransform& t) {
   return std::sqrt(std::fabs(t.a * t.d - t.b * t.c));
 }
 
+// A float as an int within [lo, hi]; NaN gives lo.
+int clampToInt(float v, int lo, int hi) {
+  if (!(v > static_cast<float>(lo))) return lo;
+  if (!(v < static_cast<float>(hi))) return hi;
+  return static_cast<int>(v);
+}
+
 AffineTransform makeTransform(float a, float b, float c, float d, float tx, float ty) {
   AffineTransform t;
   t.a = a, t.b = b, t.c = c, t.d = d, t.tx = tx, t.ty = ty;
@@ -57,10 +64,11 @@ void SoftwareRenderer::beginFrame(const GLView* view) {
   const float sy = view ? view->getScaleY() : 1.0f;
   const float h = static_cast<float>(height);
   // Design points (y up) to frame pixels (y down).
-  Target frame{&mFrame, makeTransform(sx, 0, 0, -sy, viewPort.origin.x, h - viewPort.origin.y)};
   mFrame.setClip(
       static_cast<int>(std::floor(viewPort.getMinX())), static_cast<int>(std::floor(h - viewPort.getMaxY())),
       static_cast<int>(std::ceil(viewPort.getMaxX())), static_cast<int>(std::ceil(h - viewPort.getMinY())));
+  Target frame{
+      &mFrame, makeTransform(sx, 0, 0, -sy, viewPort.origin.x, h - viewPort.origin.y), mFrame.getClip(), {}};
   mTargets.insert(mTargets.begin(), frame);
   mInFrame = true;
 }
@@ -229,11 +237,41 @@ void SoftwareRenderer::drawWebViews() {
   }
 }
 
+bool SoftwareRenderer::pushClipRect(const Rect& designRect) {
+  Renderer::pushClipRect(designRect);
+  if (mTargets.empty()) return false;
+  Target& target = current();
+  const PixelRect& outer = target.clips.empty() ? target.bounds : target.clips.back();
+  // The same pixel-centre rule as the polygon fill, so content exactly the clip's size loses nothing.
+  const Rect r = target.toPixel.apply(designRect);
+  auto edge = [](float v, int lo, int hi) { return clampToInt(std::ceil(v - 0.5f), lo, hi); };
+  PixelRect clip;
+  clip.x0 = edge(r.getMinX(), outer.x0, outer.x1);
+  clip.x1 = std::max(clip.x0, edge(r.getMaxX(), outer.x0, outer.x1));
+  clip.y0 = edge(r.getMinY(), outer.y0, outer.y1);
+  clip.y1 = std::max(clip.y0, edge(r.getMaxY(), outer.y0, outer.y1));
+  // NaN or negative sizes give an empty clip.
+  if (!(designRect.size.width > 0 && designRect.size.height > 0)) clip.x1 = clip.x0;
+  target.clips.push_back(clip);
+  target.buffer->setClip(clip);
+  return clip.x1 > clip.x0 && clip.y1 > clip.y0;
+}
+
+void SoftwareRenderer::popClipRect() {
+  Renderer::popClipRect();
+  if (mTargets.empty() || current().clips.empty()) return;
+  Target& target = current();
+  target.clips.pop_back();
+  const PixelRect& clip = target.clips.empty() ? target.bounds : target.clips.back();
+  target.buffer->setClip(clip);
+}
+
 void SoftwareRenderer::beginRenderTarget(int width, int height, const Color4B& clear) {
   mTargetBuffers.emplace_back(std::max(0, width), std::max(0, height));
   Framebuffer& buffer = mTargetBuffers.back();
   buffer.clear(pixelColor(clear));
-  mTargets.push_back(Target{&buffer, makeTransform(1, 0, 0, -1, 0, static_cast<float>(height))});
+  mTargets.push_back(
+      Target{&buffer, makeTransform(1, 0, 0, -1, 0, static_cast<float>(height)), buffer.getClip(), {}});
 }
 
 void SoftwareRenderer::endRenderTarget(std::vector<uint8_t>* rgba) {

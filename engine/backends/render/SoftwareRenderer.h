@@ -29,6 +29,9 @@ class SoftwareRenderer : public Renderer {
   void drawSegment(const Vec2& from, const Vec2& to, float width, const AffineTransform& transform,
                    const Color4B& color) override;
   void drawText(const TextRun& run, const AffineTransform& transform, const Color4B& color) override;
+  // The clip maps to the pixels whose centres lie inside the rectangle, within the target's own bounds.
+  bool pushClipRect(const Rect& designRect) override;
+  void popClipRect() override;
   void beginRenderTarget(int width, int height, const Color4B& clear) override;
   void endRenderTarget(std::vector<uint8_t>* rgba) override;
   bool readPixels(std::vector<uint8_t>* rgba, int* width, int* height) override;
@@ -38,10 +41,13 @@ class SoftwareRenderer : public Renderer {
   unsigned long getFramesDrawn() const { return mFramesDrawn; }
 
  private:
-  // Where drawing goes: the frame or a render target, with its design-to-pixel mapping.
+  // Where drawing goes: the frame or a render target, with its design-to-pixel mapping, the pixels it may
+  // touch at all and the clips pushed while drawing into it.
   struct Target {
     Framebuffer* buffer;
     AffineTransform toPixel;
+    PixelRect bounds;
+    std::vector<PixelRect> clips;
   };
   struct CachedText {
     TextBitmap bitmap;
