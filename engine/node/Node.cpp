@@ -298,6 +298,17 @@ bool Node::isScheduled(const std::string& key) const {
   return Director::getInstance()->getScheduler()->isScheduled(key, this);
 }
 
+std::string Node::memberFunctionKey(const char* typeName, const void* bytes, size_t size) {
+  static const char kHex[] = "0123456789abcdef";
+  std::string key = std::string("\x01") + typeName + ":";
+  const auto* b = static_cast<const unsigned char*>(bytes);
+  for (size_t i = 0; i < size; ++i) {
+    key += kHex[b[i] >> 4];
+    key += kHex[b[i] & 15];
+  }
+  return key;
+}
+
 void Node::unscheduleAllCallbacks() {
   Director::getInstance()->getScheduler()->unscheduleAllForTarget(this);
 }

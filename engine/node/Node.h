@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/base/Color3B.h"
@@ -30,8 +31,9 @@ class Node : public Ref {
   virtual bool init();
   ~Node() override;
 
-  // Children. Every form goes through the three-argument virtual one. A null child, the node itself or a
-  // child that already has a parent is refused (and logged).
+  // Children. Every form goes through the three-argument virtual one; a subclass that overrides it adds
+  // `using Node::addChild;` (or its base's) so the shorter forms stay visible on it. A null child, the node
+  // itself or a child that already has a parent is refused (and logged).
   void addChild(Node* child);
   void addChild(Node* child, int localZOrder);
   virtual void addChild(Node* child, int localZOrder, int tag);
@@ -140,6 +142,26 @@ class Node : public Ref {
   void unschedule(const std::string& key);
   bool isScheduled(const std::string& key) const;
   void unscheduleAllCallbacks();
+  // The same for a member function of this node's class, e.g. schedule(&TitleLayer::tick); the function
+  // itself is the key, so unschedule(&TitleLayer::tick) stops it and scheduling it again replaces it.
+  template <class T>
+  void schedule(void (T::*selector)(float), float interval = 0) {
+    T* self = static_cast<T*>(this);
+    schedule([self, selector](float dt) { (self->*selector)(dt); }, interval, selectorKey(selector));
+  }
+  template <class T>
+  void scheduleOnce(void (T::*selector)(float), float delay) {
+    T* self = static_cast<T*>(this);
+    scheduleOnce([self, selector](float dt) { (self->*selector)(dt); }, delay, selectorKey(selector));
+  }
+  template <class T>
+  void unschedule(void (T::*selector)(float)) {
+    unschedule(selectorKey(selector));
+  }
+  template <class T>
+  bool isScheduled(void (T::*selector)(float)) const {
+    return isScheduled(selectorKey(selector));
+  }
 
   // Lifecycle: onEnter when the node joins the running scene, onExit when it leaves; cleanup stops every
   // action and schedule of the subtree.
@@ -159,6 +181,12 @@ class Node : public Ref {
   Node();
 
  private:
+  template <class T>
+  static std::string selectorKey(void (T::*selector)(float)) {
+    return memberFunctionKey(typeid(T).name(), &selector, sizeof selector);
+  }
+  // A schedule key no string key of the game can collide with.
+  static std::string memberFunctionKey(const char* typeName, const void* bytes, size_t size);
   void insertChild(Node* child, int localZOrder);
   void detachChild(size_t index, bool cleanup);
 

@@ -17,7 +17,8 @@ namespace engine {
 // the engine thread; a decoder returns false for data it cannot read.
 class Image : public Ref {
  public:
-  enum class Format { PNG, JPG, UNKNOWN };
+  // JPEG is another name for JPG.
+  enum class Format { PNG, JPG, JPEG = JPG, UNKNOWN };
 
   using Decoder = std::function<bool(const unsigned char* data, size_t size, int* width, int* height,
                                      std::vector<uint8_t>* rgba)>;

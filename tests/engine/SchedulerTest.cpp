@@ -115,6 +115,45 @@ TEST_F(SchedulerTest, TimersFireAtIntervalsAndCanUnscheduleThemselves) {
   EXPECT_EQ(frames, 5);
 }
 
+// A node that schedules its own member functions, the function being the key.
+class Ticker : public Node {
+ public:
+  static Ticker* create() {
+    auto* t = new Ticker();
+    t->init();
+    t->autorelease();
+    return t;
+  }
+  void tick(float) { ++ticks; }
+  void tock(float) { ++tocks; }
+  void once(float) { ++onces; }
+  int ticks = 0, tocks = 0, onces = 0;
+};
+
+TEST_F(SchedulerTest, MemberFunctionsAreScheduledAndUnscheduledByThemselves) {
+  Ticker* node = Ticker::create();
+  scene->addChild(node);
+  node->schedule(&Ticker::tick);
+  node->schedule(&Ticker::tock);
+  node->schedule(&Ticker::tick);  // again: replaces, still once per tick
+  node->scheduleOnce(&Ticker::once, 0.05f);
+  driver.step(3);
+  EXPECT_EQ(node->ticks, 3);
+  EXPECT_EQ(node->onces, 0);
+  driver.step();
+  EXPECT_EQ(node->onces, 1);  // elapsed 3/60 at the fourth step
+  node->unschedule(&Ticker::tick);
+  EXPECT_FALSE(node->isScheduled(&Ticker::tick));
+  EXPECT_TRUE(node->isScheduled(&Ticker::tock));
+  driver.step(5);
+  EXPECT_EQ(node->ticks, 4);
+  EXPECT_EQ(node->tocks, 9);
+  EXPECT_EQ(node->onces, 1);
+  node->schedule(&Ticker::tick, 0.1f);
+  driver.step(13);  // elapsed 12/60 at the 13th step: two intervals
+  EXPECT_EQ(node->ticks, 6);
+}
+
 TEST_F(SchedulerTest, CleanupStopsActionsAndSchedulesOfTheWholeSubtree) {
   Node* parent = Node::create();
   Counter* child = Counter::create();
