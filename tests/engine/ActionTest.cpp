@@ -133,11 +133,13 @@ TEST_F(ActionTest, RelativeActionsComposeAndKeepMovesMadeBetweenSteps) {
   node->runAction(MoveBy::create(0.25f, Vec2(0, 30)));
   node->runAction(RotateBy::create(0.5f, 90));
   node->runAction(RotateBy::create(0.5f, -30));
+  node->runAction(JumpBy::create(0.5f, Vec2(0, -20), 40, 2));
+  node->runAction(BezierBy::create(0.4f, BezierConfig{Vec2(0, 50), Vec2(5, 50), Vec2(5, 5)}));
   driver.step(5);
   node->setPositionX(node->getPositionX() + 1000);
   driver.step(40);
-  EXPECT_NEAR(node->getPositionX(), 1160, 1e-3);
-  EXPECT_NEAR(node->getPositionY(), 130, 1e-3);
+  EXPECT_NEAR(node->getPositionX(), 1165, 1e-3);
+  EXPECT_NEAR(node->getPositionY(), 115, 1e-3);
   EXPECT_NEAR(node->getRotation(), 60, 1e-3);
 }
 
@@ -148,6 +150,15 @@ TEST_F(ActionTest, JumpAndBezierEndAtTheirDeltaAndJumpPeaksAtItsHeight) {
   EXPECT_NEAR(node->getPositionY(), 600, 1e-2);
   driver.step(40);
   EXPECT_NEAR(node->getPositionY(), 0, 1e-3);
+  // The height is per jump: two jumps peak at a quarter and three quarters, landing between.
+  node->runAction(JumpBy::create(1.0f, Vec2(0, 0), 70, 2));
+  driver.step(16);  // elapsed 0.25
+  EXPECT_NEAR(node->getPositionY(), 70, 1e-2);
+  driver.step(15);  // elapsed 0.5
+  EXPECT_NEAR(node->getPositionY(), 0, 1e-2);
+  driver.step(15);  // elapsed 0.75
+  EXPECT_NEAR(node->getPositionY(), 70, 1e-2);
+  driver.step(40);
 
   BezierConfig c{Vec2(0, 100), Vec2(100, 100), Vec2(100, 0)};
   node->runAction(BezierBy::create(0.5f, c));

@@ -11,12 +11,14 @@
 #include "engine/base/Director.h"
 #include "engine/base/Scheduler.h"
 #include "engine/event/EventDispatcher.h"
+#include "engine/event/EventListenerKeyboard.h"
 #include "engine/event/EventListenerTouchOneByOne.h"
 #include "engine/node/Layer.h"
 #include "engine/node/Scene.h"
 #include "engine/node/TransitionCrossFade.h"
 #include "engine/node/TransitionFade.h"
 #include "engine/platform/GLView.h"
+#include "engine/renderer/Renderer.h"
 #include "engine/testing/SceneTestDriver.h"
 
 using namespace engine;
@@ -93,6 +95,36 @@ TEST_F(DirectorTest, TickRunsInputActionsUpdatesTimersSceneChangeThenDrain) {
   EXPECT_EQ(log, expected);
 }
 
+TEST_F(DirectorTest, TheDrawShowsTheSceneAfterTheSwapAndTheDrainComesLast) {
+  struct Probe : Node {
+    std::string name;
+    void draw(Renderer*, const AffineTransform&) override { gLog->push_back(name + ".draw"); }
+    ~Probe() override { gLog->push_back(name + ".deleted"); }
+  };
+  LoggingScene* a = start("a");
+  auto* drawnA = new Probe();
+  drawnA->name = "in a";
+  a->addChild(drawnA);
+  drawnA->release();
+  LoggingScene* b = LoggingScene::create("b");
+  auto* drawnB = new Probe();
+  drawnB->name = "in b";
+  b->addChild(drawnB);
+  drawnB->release();
+  a->runAction(CallFunc::create([&] {
+    auto* loose = new Probe();
+    loose->name = "loose";
+    loose->autorelease();
+    Director::getInstance()->replaceScene(b);
+  }));
+  log.clear();
+  driver->step();
+  // The old scene is not drawn again; the pool drains after the draw.
+  std::vector<std::string> expected{"a.exit",  "a.cleanup", "a.deleted",    "in a.deleted",
+                                    "b.enter", "in b.draw", "loose.deleted"};
+  EXPECT_EQ(log, expected);
+}
+
 TEST_F(DirectorTest, ReplacementIsDeferredToTheEndOfTheTickAndTheLastRequestWins) {
   LoggingScene* a = start("a");
   LoggingScene* b = LoggingScene::create("b");
@@ -129,6 +161,10 @@ TEST_F(DirectorTest, PushPausesTheCoveredSceneAndPopResumesItWithoutInit) {
   LoggingScene* a = start("a");
   int ticks = 0;
   a->schedule([&](float) { ++ticks; }, "count");
+  int touches = 0;
+  auto* listener = EventListenerTouchOneByOne::create();
+  listener->onTouchBegan = [&](Touch*, Event*) { return ++touches > 0; };
+  Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, a);
   LoggingScene* b = LoggingScene::create("b");
   Director::getInstance()->pushScene(b);
   driver->step();
@@ -137,6 +173,8 @@ TEST_F(DirectorTest, PushPausesTheCoveredSceneAndPopResumesItWithoutInit) {
   int before = ticks;
   driver->step(5);
   EXPECT_EQ(ticks, before);
+  driver->tap(Vec2(1, 1));
+  EXPECT_EQ(touches, 0);  // the covered scene's listeners are paused too
   log.clear();
   Director::getInstance()->popScene();
   driver->step();
@@ -144,9 +182,21 @@ TEST_F(DirectorTest, PushPausesTheCoveredSceneAndPopResumesItWithoutInit) {
   EXPECT_EQ(log, expected);
   driver->step();
   EXPECT_EQ(ticks, before + 1);
+  driver->tap(Vec2(1, 1));
+  EXPECT_EQ(touches, 1);
 }
 
 TEST_F(DirectorTest, PoppingTheLastSceneEndsAndEndStopsTicks) {
+  start("only");
+  Director::getInstance()->popScene();
+  EXPECT_FALSE(driver->ended());  // a request like any other
+  driver->step();
+  EXPECT_TRUE(driver->ended());
+  EXPECT_EQ(Director::getInstance()->getRunningScene(), nullptr);
+  EXPECT_NE(std::find(log.begin(), log.end(), "only.deleted"), log.end());
+  driver.reset();
+  driver = std::make_unique<SceneTestDriver>();
+
   LoggingScene* a = start("a");
   int ticks = 0;
   a->schedule([&](float) { ++ticks; }, "count");
@@ -187,9 +237,15 @@ TEST_F(DirectorTest, CrossFadeEntersTheNewSceneAtOnceAndExitsTheOldAtTheEnd) {
   EXPECT_EQ(Director::getInstance()->getRunningScene(), fade);
   EXPECT_EQ(log, std::vector<std::string>{"b.enter"});
   EXPECT_TRUE(a->isRunning());
+  bool keyed = false;
+  auto* keys = EventListenerKeyboard::create();
+  keys->onKeyReleased = [&](EventKeyboard::KeyCode, Event*) { keyed = true; };
+  Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(keys, b);
   driver->touchDown(Vec2(1, 1));
+  driver->keyRelease(EventKeyboard::KeyCode::KEY_BACK);
   driver->step();
   EXPECT_FALSE(touched);  // no input during the transition
+  EXPECT_FALSE(keyed);
   Node* extra = Node::create();
   extra->retain();
   Director::getInstance()->getRunningScene()->addChild(extra);

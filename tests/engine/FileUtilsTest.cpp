@@ -1,6 +1,7 @@
 #include "engine/platform/FileUtils.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "tests/support/TempDir.h"
 
@@ -24,6 +25,23 @@ TEST(FileUtils, SearchPathsResolveInOrderAndReportMissingAsEmpty) {
   // Setting paths clears what was found before.
   fu->setSearchPaths({dir.path() + "b"});
   EXPECT_EQ(fu->getStringFromFile("x.txt"), "from b");
+
+  // A miss is not remembered: a file that appears later is found.
+  dir.write("b/z.txt", "late");
+  EXPECT_EQ(fu->fullPathForFilename("z.txt"), dir.path() + "b/z.txt");
+  fu->addSearchPath(dir.path() + "c");
+  EXPECT_EQ(fu->getSearchPaths().back(), dir.path() + "c/");
+  dir.write("c/w.txt", "added");
+  EXPECT_EQ(fu->getStringFromFile("w.txt"), "added");
+
+  // No implicit root: with no search paths a relative name is found nowhere, even in the working directory.
+  char cwd[4096];
+  ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
+  ASSERT_EQ(chdir((dir.path() + "b").c_str()), 0);
+  fu->setSearchPaths({});
+  bool found = fu->isFileExist("y.txt");
+  ASSERT_EQ(chdir(cwd), 0);
+  EXPECT_FALSE(found);
 }
 
 TEST(FileUtils, WritablePathEndsInSlashAndAtomicWriteReplaces) {

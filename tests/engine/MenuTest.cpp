@@ -133,12 +133,36 @@ TEST_F(MenuTest, ASecondDownWithoutAnUpCancelsTheFirstTouch) {
   EXPECT_FALSE(a->isSelected());
 }
 
+TEST_F(MenuTest, ASecondFingerIsNotTrackedWhileTheFirstIsDown) {
+  MenuItemImage* a = item("a", Vec2(100, 100));
+  MenuItemImage* b = item("b", Vec2(300, 100));
+  Menu* menu = Menu::create(a, b, nullptr);
+  menu->setPosition(Vec2::ZERO);
+  scene->addChild(menu);
+  driver.touchDown(Vec2(100, 100), 0);
+  driver.touchDown(Vec2(300, 100), 1);
+  driver.touchUp(Vec2(300, 100), 1);
+  driver.step();
+  EXPECT_TRUE(activated.empty());
+  EXPECT_FALSE(b->isSelected());
+  driver.touchUp(Vec2(100, 100), 0);
+  driver.step();
+  EXPECT_EQ(activated, std::vector<std::string>{"a"});
+}
+
 TEST_F(MenuTest, ItemsCascadeColourAndOpacityToTheirImages) {
   MenuItemImage* a = item("a", Vec2(100, 100));
   a->setColor(Color3B::GRAY);
   a->setOpacity(128);
   EXPECT_EQ(a->getNormalImage()->getDisplayedColor(), Color3B::GRAY);
   EXPECT_EQ(a->getNormalImage()->getDisplayedOpacity(), 128);
+  // The menu passes its own on: displayed = own x parent / 255 at every level.
+  Menu* menu = Menu::create(a, nullptr);
+  menu->setOpacity(128);
+  menu->setColor(Color3B(255, 0, 255));
+  EXPECT_EQ(a->getDisplayedOpacity(), 64);
+  EXPECT_EQ(a->getNormalImage()->getDisplayedOpacity(), 64);
+  EXPECT_EQ(a->getSelectedImage()->getDisplayedColor(), Color3B(166, 0, 166));
 }
 
 TEST_F(MenuTest, ToggleStepsThroughItsStatesAndLabelItemsChangeText) {

@@ -5,6 +5,9 @@
 
 #include "engine/base/Director.h"
 #include "engine/event/Touch.h"
+#include "engine/menu/Menu.h"
+#include "engine/menu/MenuItem.h"
+#include "engine/node/Label.h"
 #include "engine/node/Layer.h"
 #include "engine/node/LayerColor.h"
 #include "engine/node/Scene.h"
@@ -120,6 +123,14 @@ TEST(Node, LayersAndScenesIgnoreTheirAnchorForPositionButPivotOnIt) {
   expectRect(sprite->getBoundingBox(), 150, 175, 100, 50);
   sprite->ignoreAnchorPointForPosition(true);
   expectRect(sprite->getBoundingBox(), 200, 200, 100, 50);
+
+  Scene* scene = Scene::create();
+  EXPECT_EQ(scene->getContentSize(), Size(640, 1136));
+  EXPECT_EQ(scene->getAnchorPoint(), Vec2(0.5f, 0.5f));
+  scene->setPosition(5, 6);
+  expectRect(scene->getBoundingBox(), 5, 6, 640, 1136);
+  scene->setScale(0.5f);
+  expectRect(scene->getBoundingBox(), 165, 290, 320, 568);
 }
 
 TEST(Node, BoundingBoxFollowsScaleRotationAndMirroring) {
@@ -186,6 +197,43 @@ TEST(Node, OpacityAndColourCascadeOnlyFromCascadingParents) {
   EXPECT_EQ(child->getDisplayedColor(), Color3B::YELLOW);
   parent->setCascadeColorEnabled(true);
   EXPECT_EQ(child->getDisplayedColor(), Color3B(166, 166, 0));
+}
+
+TEST(Node, DefaultAnchorAndCascadePerKind) {
+  SceneTestDriver driver;
+  // Layers, scenes and menus are placed by their bottom-left corner; everything pivots on the centre.
+  // Only menus and menu items cascade.
+  struct Case {
+    const char* kind;
+    Node* node;
+    bool ignoresAnchor, cascades;
+    Vec2 anchor;
+  } cases[] = {
+      {"Node", Node::create(), false, false, Vec2::ZERO},
+      {"Scene", Scene::create(), true, false, Vec2::ANCHOR_MIDDLE},
+      {"Layer", Layer::create(), true, false, Vec2::ANCHOR_MIDDLE},
+      {"LayerColor", LayerColor::create(Color4B::BLACK), true, false, Vec2::ANCHOR_MIDDLE},
+      {"Sprite", Sprite::create(), false, false, Vec2::ANCHOR_MIDDLE},
+      {"Label", Label::createWithSystemFont("a", "Arial", 20), false, false, Vec2::ANCHOR_MIDDLE},
+      {"Menu", Menu::create(), true, true, Vec2::ANCHOR_MIDDLE},
+      {"MenuItem", MenuItem::create(), false, true, Vec2::ANCHOR_MIDDLE},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(c.node->isIgnoreAnchorPointForPosition(), c.ignoresAnchor) << c.kind;
+    EXPECT_EQ(c.node->getAnchorPoint(), c.anchor) << c.kind;
+    EXPECT_EQ(c.node->isCascadeOpacityEnabled(), c.cascades) << c.kind;
+    EXPECT_EQ(c.node->isCascadeColorEnabled(), c.cascades) << c.kind;
+  }
+}
+
+TEST(Node, IsVisibleIsTheNodesOwnFlag) {
+  SceneTestDriver driver;
+  Node* parent = Node::create();
+  Node* child = Node::create();
+  parent->addChild(child);
+  parent->setVisible(false);
+  EXPECT_TRUE(child->isVisible());
+  EXPECT_FALSE(parent->isVisible());
 }
 
 TEST(Node, LayerColorIsWindowSizedUnlessGivenASize) {
