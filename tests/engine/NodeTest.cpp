@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/action/MoveBy.h"
 #include "engine/base/Director.h"
 #include "engine/event/Touch.h"
 #include "engine/menu/Menu.h"
@@ -82,6 +83,7 @@ TEST(Node, RemovalWithAndWithoutCleanupAndReAddingElsewhere) {
   scene->addChild(child);
   int ticks = 0;
   child->schedule([&](float) { ++ticks; }, "t");
+  child->runAction(MoveBy::create(1, Vec2(60, 0)));
   driver.step();
   EXPECT_EQ(ticks, 1);
 
@@ -90,12 +92,14 @@ TEST(Node, RemovalWithAndWithoutCleanupAndReAddingElsewhere) {
   EXPECT_FALSE(child->isRunning());
   driver.step(3);
   EXPECT_EQ(ticks, 1);  // paused while out of the scene
+  EXPECT_EQ(child->getPositionX(), 0);
   Node* other = Node::create();
   scene->addChild(other);
   other->addChild(child);
   child->release();
   driver.step();
   EXPECT_EQ(ticks, 2);  // resumed when re-added
+  EXPECT_NEAR(child->getPositionX(), 1, 1e-3);
 
   child->retain();
   child->removeFromParent();  // with cleanup: the schedule is gone
