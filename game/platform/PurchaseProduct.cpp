@@ -3,6 +3,7 @@
 namespace PlatformIF {
 
 namespace {
+const PurchaseProduct kNoProduct = {"", 0};
 const PurchaseProduct kProducts[EPurchaseProduct_Max] = {
     {"com.vantrel.brindo2.100rolls", 100},
     {"com.vantrel.brindo2.250rolls", 250},
@@ -12,7 +13,7 @@ const PurchaseProduct kProducts[EPurchaseProduct_Max] = {
 }  // namespace
 
 const PurchaseProduct& PurchaseProduct::get(EPurchaseProduct kind) {
-  if (kind < 0 || kind >= EPurchaseProduct_Max) return kProducts[0];
+  if (kind < 0 || kind >= EPurchaseProduct_Max) return kNoProduct;
   return kProducts[kind];
 }
 

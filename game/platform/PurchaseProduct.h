@@ -17,7 +17,7 @@ struct PurchaseProduct {
   const char* productId;
   int bills;
 
-  // The product of a kind; kinds outside the range give the first row.
+  // The product of a kind; kinds outside the range give an empty id and 0 bills.
   static const PurchaseProduct& get(EPurchaseProduct kind);
   // The product with that id, or null.
   static const PurchaseProduct* find(const std::string& productId);

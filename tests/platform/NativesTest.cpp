@@ -313,6 +313,10 @@ TEST(PurchaseProductTest, TableOfBundles) {
   EXPECT_EQ(std::string(P::PurchaseProduct::get(P::EPurchaseProduct_1000).productId),
             "com.vantrel.brindo2.1000rolls");
   EXPECT_EQ(P::PurchaseProduct::find("com.vantrel.brindo2.10rolls"), nullptr);
+  // A kind outside the table buys and credits nothing.
+  const P::PurchaseProduct& none = P::PurchaseProduct::get(P::EPurchaseProduct_Max);
+  EXPECT_EQ(std::string(none.productId), "");
+  EXPECT_EQ(none.bills, 0);
 }
 
 }  // namespace
