@@ -373,7 +373,8 @@ public class DesktopServices implements Services {
       AppInterface.onTapjoyFinised(points);
       if (points > 0) {
         synchronized (this) {
-          writeLines(dataDir.resolve(TAPJOY_FILE), List.of(Integer.toString(answeredTapjoyPoints() + points)));
+          String answered = Integer.toString(answeredTapjoyPoints() + points);
+          writeLines(dataDir.resolve(TAPJOY_FILE), List.of(answered));
         }
       }
     });
