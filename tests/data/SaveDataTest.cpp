@@ -24,9 +24,9 @@ struct Counter {
 #define OP(op) [](SaveData* s, int v) { s->op(v); }
 
 std::vector<Counter> counters() {
-  const EYokeijoFood f = EYokeijoFood_Type3;
-  const EItemTamago t = EItem_Tamago_05;
-  const EItemSio k = EItem_Sio_Revi;
+  static constexpr EYokeijoFood f = EYokeijoFood_Type3;
+  static constexpr EItemTamago t = EItem_Tamago_05;
+  static constexpr EItemSio k = EItem_Sio_Revi;
   return {
       {"TwitterNum", ACC(getTwitterNum, setTwitterNum), OP(addTwitterNum), nullptr, 10, false, false},
       {"LINENum", ACC(getLINENum, setLINENum), OP(addLINENum), nullptr, 10, false, false},
@@ -46,15 +46,15 @@ std::vector<Counter> counters() {
        OP(addCumulativeTotalLoginDates), nullptr, 99999999, true, true},
       {"HarvestNumber", ACC(getHarvestNumber, setHarvestNumber), OP(addHarvestNumber), nullptr, 99999999,
        true, true},
-      {"FoodNum", [f](SaveData* s) { return s->getFoodNum(f); },
-       [f](SaveData* s, int v) { s->setFoodNum(f, v); }, [f](SaveData* s, int v) { s->addFoodNum(f, v); },
-       [f](SaveData* s, int v) { s->delFoodNum(f, v); }, 99, false, true},
-      {"EggNum", [t](SaveData* s) { return s->getEggNum(t); },
-       [t](SaveData* s, int v) { s->setEggNum(t, v); }, [t](SaveData* s, int v) { s->addEggNum(t, v); },
-       [t](SaveData* s, int v) { s->delEggNum(t, v); }, 99, false, false},
-      {"SaltNum", [k](SaveData* s) { return s->getSaltNum(k); },
-       [k](SaveData* s, int v) { s->setSaltNum(k, v); }, [k](SaveData* s, int v) { s->addSaltNum(k, v); },
-       [k](SaveData* s, int v) { s->delSaltNum(k, v); }, 99, false, false},
+      {"FoodNum", [](SaveData* s) { return s->getFoodNum(f); },
+       [](SaveData* s, int v) { s->setFoodNum(f, v); }, [](SaveData* s, int v) { s->addFoodNum(f, v); },
+       [](SaveData* s, int v) { s->delFoodNum(f, v); }, 99, false, true},
+      {"EggNum", [](SaveData* s) { return s->getEggNum(t); },
+       [](SaveData* s, int v) { s->setEggNum(t, v); }, [](SaveData* s, int v) { s->addEggNum(t, v); },
+       [](SaveData* s, int v) { s->delEggNum(t, v); }, 99, false, false},
+      {"SaltNum", [](SaveData* s) { return s->getSaltNum(k); },
+       [](SaveData* s, int v) { s->setSaltNum(k, v); }, [](SaveData* s, int v) { s->addSaltNum(k, v); },
+       [](SaveData* s, int v) { s->delSaltNum(k, v); }, 99, false, false},
   };
 }
 
