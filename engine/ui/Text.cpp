@@ -5,24 +5,10 @@
 
 #include "engine/renderer/FontMetrics.h"
 #include "engine/renderer/Renderer.h"
+#include "engine/ui/TextLines.h"
 
 namespace engine {
 namespace ui {
-
-namespace {
-
-std::vector<std::string> splitLines(const std::string& text) {
-  std::vector<std::string> lines;
-  size_t start = 0;
-  while (true) {
-    size_t end = text.find('\n', start);
-    lines.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
-    if (end == std::string::npos) return lines;
-    start = end + 1;
-  }
-}
-
-}  // namespace
 
 Text* Text::create() {
   auto* text = new Text();
@@ -72,7 +58,7 @@ void Text::relayout() {
   }
   const FontMetrics* metrics = FontMetrics::getInstance();
   float width = 0;
-  std::vector<std::string> lines = splitLines(mText);
+  std::vector<std::string> lines = TextLines::split(mText);
   for (const std::string& line : lines)
     width = std::max(width, metrics->lineWidth(mFontName, mFontSize, line));
   Widget::setContentSize(Size(width, metrics->lineHeight(mFontName, mFontSize) * lines.size()));
@@ -83,7 +69,7 @@ void Text::draw(Renderer* renderer, const AffineTransform& transform) {
   Color4B color = drawColor(renderer);
   float lineHeight = metrics->lineHeight(mFontName, mFontSize);
   float boxWidth = getContentSize().width;
-  std::vector<std::string> lines = splitLines(mText);
+  std::vector<std::string> lines = TextLines::split(mText);
   for (size_t i = 0; i < lines.size(); ++i) {
     TextRun run;
     run.text = lines[i];

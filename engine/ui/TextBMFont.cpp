@@ -9,6 +9,7 @@
 #include "engine/renderer/Renderer.h"
 #include "engine/renderer/Texture2D.h"
 #include "engine/renderer/TextureCache.h"
+#include "engine/ui/TextLines.h"
 
 namespace engine {
 namespace ui {
@@ -17,17 +18,6 @@ namespace {
 
 // The size system-font text takes in place of a font that cannot be read.
 const float kFallbackSize = 24;
-
-std::vector<std::string> splitLines(const std::string& text) {
-  std::vector<std::string> lines;
-  size_t start = 0;
-  while (true) {
-    size_t end = text.find('\n', start);
-    lines.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
-    if (end == std::string::npos) return lines;
-    start = end + 1;
-  }
-}
 
 }  // namespace
 
@@ -96,7 +86,7 @@ float TextBMFont::lineHeight() const {
 
 void TextBMFont::relayout() {
   float width = 0;
-  std::vector<std::string> lines = splitLines(mText);
+  std::vector<std::string> lines = TextLines::split(mText);
   for (const std::string& line : lines) width = std::max(width, lineWidth(line));
   setContentSize(Size(width, lineHeight() * lines.size()));
 }
@@ -105,7 +95,7 @@ void TextBMFont::draw(Renderer* renderer, const AffineTransform& transform) {
   Color4B color = drawColor(renderer);
   float height = lineHeight();
   float boxWidth = getContentSize().width;
-  std::vector<std::string> lines = splitLines(mText);
+  std::vector<std::string> lines = TextLines::split(mText);
   for (size_t i = 0; i < lines.size(); ++i) {
     float width = lineWidth(lines[i]);
     float x = 0;
