@@ -1,6 +1,7 @@
 #include "engine/editor/ArmatureParser.h"
 
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <set>
 
 #include "engine/editor/JsonFields.h"
@@ -13,8 +14,7 @@ namespace {
 constexpr int kFormatVersion = 1;
 
 void readBone(JsonFields& bone, BoneDesc& out) {
-  bone.readString("name", out.name, true);
-  if (bone.ok() && out.name.empty()) bone.fail(bone.childPointer("name"), "a bone needs a name");
+  bone.readName(out.name, "a bone needs a name");
   bone.readString("image", out.image);
   bone.readVec2("position", out.position);
   bone.readInt("z", out.z, -1000000, 1000000);
@@ -22,9 +22,7 @@ void readBone(JsonFields& bone, BoneDesc& out) {
 }
 
 void readMovement(JsonFields& movement, MovementDesc& out) {
-  movement.readString("name", out.name, true);
-  if (movement.ok() && out.name.empty())
-    movement.fail(movement.childPointer("name"), "a movement needs a name");
+  movement.readName(out.name, "a movement needs a name");
   movement.readInt("frames", out.frames, 1, 1000000, true);
   movement.readInt("blend", out.blend, 0, 1000000);
   movement.readBool("loop", out.loop);
@@ -67,11 +65,7 @@ std::unique_ptr<ArmatureFileDesc> ArmatureParser::parse(const std::string& text,
 
   auto result = std::make_unique<ArmatureFileDesc>();
   JsonFields top(document, "", file, report);
-  int version = 0;
-  top.readInt("version", version, 0, INT32_MAX, true);
-  if (top.ok() && version != kFormatVersion) {
-    top.fail("/version", "unsupported version " + std::to_string(version) + " (this engine reads 1)");
-  }
+  top.readVersion(kFormatVersion);
   const nlohmann::json* armatures = top.array("armatures");
   if (top.ok() && (!armatures || armatures->empty())) top.fail("/armatures", "needs at least one armature");
   std::set<std::string> names;
@@ -79,12 +73,10 @@ std::unique_ptr<ArmatureFileDesc> ArmatureParser::parse(const std::string& text,
     std::string at = "/armatures/" + std::to_string(i);
     JsonFields fields((*armatures)[i], at, file, report);
     ArmatureDesc armature;
-    fields.readString("name", armature.name, true);
-    if (fields.ok() && armature.name.empty())
-      fields.fail(fields.childPointer("name"), "an armature needs a name");
-    fields.readVec2("size", armature.size);
-    if (armature.size.x < 0 || armature.size.y < 0)
-      fields.fail(fields.childPointer("size"), "a size is never negative");
+    fields.readName(armature.name, "an armature needs a name");
+    std::optional<DescVec2> size;
+    fields.readSize("size", size);
+    if (size) armature.size = *size;
     fields.readVec2("anchor", armature.anchor);
     fields.readFloat("fps", armature.fps, 1, 1000);
     const nlohmann::json* bones = fields.array("bones");

@@ -178,6 +178,11 @@ void JsonFields::readVec2(const char* key, std::optional<DescVec2>& out) {
   }
 }
 
+void JsonFields::readSize(const char* key, std::optional<DescVec2>& out) {
+  readVec2(key, out);
+  if (out && (out->x < 0 || out->y < 0)) fail(childPointer(key), "a size is never negative");
+}
+
 void JsonFields::readScale(const char* key, std::optional<DescVec2>& out) {
   if (has(key) && mValue[key].is_number()) {
     std::optional<float> s;
@@ -223,6 +228,20 @@ void JsonFields::readColor(const char* key, std::optional<DescColor>& out, bool 
     c[i] = static_cast<uint8_t>(part.get<int64_t>());
   }
   out = DescColor{c[0], c[1], c[2], c[3]};
+}
+
+void JsonFields::readName(std::string& out, const char* what) {
+  readString("name", out, true);
+  if (ok() && out.empty()) fail(childPointer("name"), what);
+}
+
+void JsonFields::readVersion(int supported) {
+  int version = 0;
+  readInt("version", version, 0, INT32_MAX, true);
+  if (ok() && version != supported) {
+    fail(childPointer("version"), "unsupported version " + std::to_string(version) + " (this engine reads " +
+                                      std::to_string(supported) + ")");
+  }
 }
 
 const nlohmann::json* JsonFields::array(const char* key) {

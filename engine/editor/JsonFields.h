@@ -38,11 +38,17 @@ class JsonFields {
   void readFloat(const char* key, std::optional<float>& out, float min, float max);
   void readVec2(const char* key, DescVec2& out, bool required = false);
   void readVec2(const char* key, std::optional<DescVec2>& out);
+  // A [x, y] whose components are never negative.
+  void readSize(const char* key, std::optional<DescVec2>& out);
   // A number sets both components; a pair sets them apart.
   void readScale(const char* key, std::optional<DescVec2>& out);
   void readRect(const char* key, std::optional<DescRect>& out);
   // [r, g, b] or, when `withAlpha`, [r, g, b, a]; each 0-255.
   void readColor(const char* key, std::optional<DescColor>& out, bool withAlpha = false);
+  // The required "name", which must not be empty; `what` says what needs it ("a bone needs a name").
+  void readName(std::string& out, const char* what);
+  // The required "version", failing unless it is `supported`.
+  void readVersion(int supported);
   // The array under `key`, or null when absent; fails when present and not an array.
   const nlohmann::json* array(const char* key);
   // The object under `key`, or null when absent (failing when `required`) or not an object.

@@ -85,11 +85,8 @@ class Reader {
     fields.readVec2("position", out.position);
     fields.readVec2("anchor", out.anchor);
     std::optional<DescVec2> size;
-    fields.readVec2("size", size);
-    if (size) {
-      if (size->x < 0 || size->y < 0) fields.fail(fields.childPointer("size"), "a size is never negative");
-      out.size = *size;
-    }
+    fields.readSize("size", size);
+    if (size) out.size = *size;
     std::optional<DescVec2> scale;
     fields.readScale("scale", scale);
     if (scale) out.scale = *scale;
@@ -135,10 +132,7 @@ class Reader {
         break;
       case WidgetKind::ScrollView:
         readChoice(fields, "direction", kDirections, out.direction);
-        fields.readVec2("innerSize", out.innerSize);
-        if (out.innerSize && (out.innerSize->x < 0 || out.innerSize->y < 0)) {
-          fields.fail(fields.childPointer("innerSize"), "a size is never negative");
-        }
+        fields.readSize("innerSize", out.innerSize);
         fields.readBool("bounce", out.bounce);
         break;
     }
@@ -155,8 +149,7 @@ class Reader {
 
   void timeline(const nlohmann::json& value, const std::string& at, TimelineDesc& out) {
     JsonFields fields(value, at, mFile, mReport);
-    fields.readString("name", out.name, true);
-    if (fields.ok() && out.name.empty()) fields.fail(fields.childPointer("name"), "a timeline needs a name");
+    fields.readName(out.name, "a timeline needs a name");
     fields.readInt("frames", out.frames, 1, 1000000, true);
     fields.readFloat("unitTime", out.unitTime, 1e-6f, 3600);
     fields.readBool("loop", out.loop);
@@ -210,11 +203,7 @@ std::unique_ptr<LayoutDesc> LayoutParser::parse(const std::string& text, const s
 
   auto layout = std::make_unique<LayoutDesc>();
   JsonFields top(document, "", file, report);
-  int version = 0;
-  top.readInt("version", version, 0, INT32_MAX, true);
-  if (top.ok() && version != kFormatVersion) {
-    top.fail("/version", "unsupported version " + std::to_string(version) + " (this engine reads 1)");
-  }
+  top.readVersion(kFormatVersion);
   Reader reader(file, report);
   const nlohmann::json* root = top.object("root", true);
   if (root) reader.widget(*root, "/root", 0, layout->root);
