@@ -2,23 +2,15 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
+#include "tests/engine_ui/UiTestFixture.h"
 
 namespace engine {
 namespace {
 
-std::string readFixture(const std::string& relative) {
-  std::ifstream in(std::string(BRINDO_TEST_DATA_DIR) + "/fixtures/" + relative);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 TEST(ArmatureParser, ReadsTheSampleArmature) {
   ParseReport report;
-  auto file =
-      ArmatureParser::parse(readFixture("Scene/sample/sample_chara.ExportJson"), "c.ExportJson", report);
+  auto file = ArmatureParser::parse(UiTestFixture::fixture("Scene/sample/sample_chara.ExportJson"),
+                                    "c.ExportJson", report);
   ASSERT_TRUE(file) << report.error;
   EXPECT_TRUE(report.warnings.empty());
   ASSERT_EQ(file->armatures.size(), 1u);

@@ -2,20 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
-
 #include "engine/editor/KeyframeSampler.h"
+#include "tests/engine_ui/UiTestFixture.h"
 
 namespace engine {
 namespace {
-
-std::string readFixture(const std::string& relative) {
-  std::ifstream in(std::string(BRINDO_TEST_DATA_DIR) + "/fixtures/" + relative);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 // Wraps a root widget in a minimal layout document.
 std::string withRoot(const std::string& root, const std::string& timelines = "[]") {
@@ -24,8 +15,8 @@ std::string withRoot(const std::string& root, const std::string& timelines = "[]
 
 TEST(LayoutParser, ReadsTheSampleLayout) {
   ParseReport report;
-  auto layout =
-      LayoutParser::parse(readFixture("Scene/sample/sample_layout.json"), "sample_layout.json", report);
+  auto layout = LayoutParser::parse(UiTestFixture::fixture("Scene/sample/sample_layout.json"),
+                                    "sample_layout.json", report);
   ASSERT_TRUE(layout) << report.error;
   EXPECT_TRUE(report.warnings.empty());
 
@@ -154,7 +145,8 @@ TEST(LayoutParser, WarnsAboutUnknownKeysDuplicatesAndOrphanTracks) {
 
 TEST(KeyframeSampler, InterpolatesEachPropertyBetweenTheKeysThatCarryIt) {
   ParseReport report;
-  auto layout = LayoutParser::parse(readFixture("Scene/sample/sample_layout.json"), "s.json", report);
+  auto layout =
+      LayoutParser::parse(UiTestFixture::fixture("Scene/sample/sample_layout.json"), "s.json", report);
   ASSERT_TRUE(layout);
   const auto& keys = layout->timelines[0].tracks[0].keyframes;
   struct Case {

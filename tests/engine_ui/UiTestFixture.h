@@ -13,6 +13,10 @@ class Scene;
 
 // A running scene on a fresh director, the fixtures folder on the search path and the log captured.
 class UiTestFixture : public ::testing::Test {
+ public:
+  // The text of a file below the fixtures folder ("" when there is none).
+  static std::string fixture(const std::string& relative);
+
  protected:
   void SetUp() override;
   void TearDown() override;
@@ -26,7 +30,6 @@ class UiTestFixture : public ::testing::Test {
   void touchCancelled(const Vec2& point, int id = 0);
   // Everything logged since SetUp.
   std::string logText() const;
-  static std::string fixture(const std::string& relative);
 
   Scene* mScene = nullptr;
   TempDir mTemp;
