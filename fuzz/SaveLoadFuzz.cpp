@@ -2,7 +2,6 @@
 // store whose own save loads again.
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <string>
 
 #include "engine/base/Log.h"
@@ -10,29 +9,11 @@
 #include "game/platform/SaveDataIF.h"
 #include "game/util/Clock.h"
 #include "game/util/Random.h"
+#include "tests/support/MemorySaveStorage.h"
 
 namespace {
 
-class FuzzStorage : public PlatformIF::SaveDataIF::Storage {
- public:
-  bool exist() override { return true; }
-  bool write(const char* data, int length) override {
-    bytes.assign(data, static_cast<size_t>(length));
-    ++writes;
-    return true;
-  }
-  char* read() override {
-    if (bytes.empty()) return nullptr;
-    char* copy = static_cast<char*>(std::malloc(bytes.size() + 1));
-    std::memcpy(copy, bytes.data(), bytes.size());
-    copy[bytes.size()] = 0;
-    return copy;
-  }
-  std::string bytes;
-  int writes = 0;
-};
-
-FuzzStorage sStorage;
+MemorySaveStorage sStorage;
 
 }  // namespace
 
@@ -45,7 +26,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
-  sStorage.bytes.assign(reinterpret_cast<const char*>(data), size);
+  sStorage.store(std::string(reinterpret_cast<const char*>(data), size));
+  sStorage.failReads = size == 0;  // no bytes at all: a stored save that cannot be read
   sStorage.writes = 0;
   SaveData::resetForTest();
   SaveData* save = SaveData::getInstance();

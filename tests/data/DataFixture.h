@@ -3,8 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstdlib>
-#include <cstring>
 #include <string>
 
 #include "engine/platform/UserDefault.h"
@@ -13,38 +11,8 @@
 #include "game/platform/SaveDataIF.h"
 #include "game/util/Clock.h"
 #include "game/util/Random.h"
+#include "tests/support/MemorySaveStorage.h"
 #include "tests/support/TempDir.h"
-
-// Save storage in memory. It can hold a text with or without its zero byte, and can refuse writes.
-class MemoryStorage : public PlatformIF::SaveDataIF::Storage {
- public:
-  bool exist() override { return stored; }
-  bool write(const char* data, int length) override {
-    ++writes;
-    if (failWrites) return false;
-    bytes.assign(data, static_cast<size_t>(length));
-    stored = true;
-    return true;
-  }
-  // The Java side's contract: the stored bytes plus one zero byte, or null for no bytes.
-  char* read() override {
-    if (!stored || failReads) return nullptr;
-    char* copy = static_cast<char*>(std::malloc(bytes.size() + 1));
-    std::memcpy(copy, bytes.data(), bytes.size());
-    copy[bytes.size()] = 0;
-    return copy;
-  }
-  void store(const std::string& text) {
-    bytes = text;
-    stored = true;
-  }
-
-  std::string bytes;
-  bool stored = false;
-  bool failWrites = false;
-  bool failReads = false;
-  int writes = 0;
-};
 
 // Fresh singletons on in-memory storage, debug switches in a temporary store, a fixed clock (UTC) and fixed
 // random sources.
@@ -86,6 +54,6 @@ class DataFixture : public ::testing::Test {
   static SaveData* save() { return SaveData::getInstance(); }
 
   TempDir dir;
-  MemoryStorage storage;
+  MemorySaveStorage storage;
   time64 now = kNow;
 };

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <cstring>
 #include <string>
 
 #include "engine/platform/UserDefault.h"
@@ -11,27 +9,8 @@
 #include "game/data/SaveData.h"
 #include "game/platform/SaveDataIF.h"
 #include "game/util/Clock.h"
+#include "tests/support/MemorySaveStorage.h"
 #include "tests/support/TempDir.h"
-
-// Save storage in memory; counts the writes.
-class MemoryStorage : public PlatformIF::SaveDataIF::Storage {
- public:
-  bool exist() override { return !bytes.empty(); }
-  bool write(const char* data, int length) override {
-    bytes.assign(data, length);
-    ++writes;
-    return true;
-  }
-  char* read() override {
-    if (bytes.empty()) return nullptr;
-    char* copy = static_cast<char*>(std::malloc(bytes.size() + 1));
-    std::memcpy(copy, bytes.data(), bytes.size());
-    copy[bytes.size()] = 0;
-    return copy;
-  }
-  std::string bytes;
-  int writes = 0;
-};
 
 // A fresh new game on in-memory storage, debug switches in a temporary store, a fixed clock in Japan time.
 class SaveFixture : public ::testing::Test {
@@ -63,6 +42,6 @@ class SaveFixture : public ::testing::Test {
   static SaveData* save() { return SaveData::getInstance(); }
 
   TempDir dir;
-  MemoryStorage storage;
+  MemorySaveStorage storage;
   time64 now = kNow;
 };

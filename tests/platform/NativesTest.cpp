@@ -18,6 +18,7 @@
 #include "game/util/Random.h"
 #include "tests/platform/CallbackRecorder.h"
 #include "tests/platform/JvmHarness.h"
+#include "tests/support/MemorySaveStorage.h"
 
 using android::AppInterface;
 namespace P = PlatformIF;
@@ -275,22 +276,8 @@ TEST_F(NativesTest, AdWallsAlternateFromARandomFirst) {
   }
 }
 
-// Keeps the save text in memory and counts the writes.
-class MemoryStorage : public P::SaveDataIF::Storage {
- public:
-  bool exist() override { return !text.empty(); }
-  bool write(const char* bytes, int length) override {
-    text.assign(bytes, static_cast<size_t>(length));
-    ++writes;
-    return true;
-  }
-  char* read() override { return nullptr; }
-  std::string text;
-  int writes = 0;
-};
-
 TEST_F(NativesTest, OfferWallPointsAreCreditedAndSavedBeforeDelivery) {
-  MemoryStorage storage;
+  MemorySaveStorage storage;
   P::SaveDataIF::setStorageForTest(&storage);
   SaveData::resetForTest();
   const int before = SaveData::getInstance()->getTapjoyMoney();
