@@ -18,6 +18,22 @@ void swapWords(std::uint8_t* block) {
   }
 }
 
+using BlockCipher = void (*)(const blowfish_ctx*, size_t, std::uint8_t*, const std::uint8_t*);
+
+// Runs `cipher` over every whole block of `in` into `out`, each block in the format's word order.
+void eachBlock(BlockCipher cipher, const blowfish_ctx* ctx, const void* in, void* out, size_t n) {
+  auto src = static_cast<const std::uint8_t*>(in);
+  auto dst = static_cast<std::uint8_t*>(out);
+  std::uint8_t block[Blowfish::kBlockSize];
+  for (size_t off = 0; off + Blowfish::kBlockSize <= n; off += Blowfish::kBlockSize) {
+    std::memcpy(block, src + off, Blowfish::kBlockSize);
+    swapWords(block);
+    cipher(ctx, Blowfish::kBlockSize, block, block);
+    swapWords(block);
+    std::memcpy(dst + off, block, Blowfish::kBlockSize);
+  }
+}
+
 }  // namespace
 
 Blowfish::Blowfish() : mCtx(new blowfish_ctx()) {}
@@ -33,29 +49,9 @@ bool Blowfish::setKey(const void* key, size_t length) {
 }
 
 void Blowfish::encrypt(const void* in, void* out, size_t n) const {
-  if (!mKeyed) return;
-  auto src = static_cast<const std::uint8_t*>(in);
-  auto dst = static_cast<std::uint8_t*>(out);
-  std::uint8_t block[kBlockSize];
-  for (size_t off = 0; off + kBlockSize <= n; off += kBlockSize) {
-    std::memcpy(block, src + off, kBlockSize);
-    swapWords(block);
-    blowfish_encrypt(mCtx.get(), kBlockSize, block, block);
-    swapWords(block);
-    std::memcpy(dst + off, block, kBlockSize);
-  }
+  if (mKeyed) eachBlock(blowfish_encrypt, mCtx.get(), in, out, n);
 }
 
 void Blowfish::decrypt(const void* in, void* out, size_t n) const {
-  if (!mKeyed) return;
-  auto src = static_cast<const std::uint8_t*>(in);
-  auto dst = static_cast<std::uint8_t*>(out);
-  std::uint8_t block[kBlockSize];
-  for (size_t off = 0; off + kBlockSize <= n; off += kBlockSize) {
-    std::memcpy(block, src + off, kBlockSize);
-    swapWords(block);
-    blowfish_decrypt(mCtx.get(), kBlockSize, block, block);
-    swapWords(block);
-    std::memcpy(dst + off, block, kBlockSize);
-  }
+  if (mKeyed) eachBlock(blowfish_decrypt, mCtx.get(), in, out, n);
 }
