@@ -27,6 +27,14 @@ void onError(j_common_ptr info) {
 
 void onMessage(j_common_ptr) {}  // warnings are not worth a log line
 
+// libjpeg's standard error manager in `errors`, with fatal errors jumping back; for info.err.
+jpeg_error_mgr* installErrors(ErrorManager& errors) {
+  jpeg_std_error(&errors.base);
+  errors.base.error_exit = onError;
+  errors.base.output_message = onMessage;
+  return &errors.base;
+}
+
 }  // namespace
 
 bool JpegCodec::isJpeg(const unsigned char* data, size_t size) {
@@ -40,9 +48,7 @@ bool JpegCodec::decode(const unsigned char* data, size_t size, PixelImage* out) 
   }
   jpeg_decompress_struct info;
   ErrorManager errors;
-  info.err = jpeg_std_error(&errors.base);
-  errors.base.error_exit = onError;
-  errors.base.output_message = onMessage;
+  info.err = installErrors(errors);
   // State changed after setjmp lives on the heap so the error path sees its real values.
   struct Work {
     PixelImage image;
@@ -99,9 +105,7 @@ bool JpegCodec::encode(const PixelImage& image, std::vector<unsigned char>* out)
   }
   jpeg_compress_struct info;
   ErrorManager errors;
-  info.err = jpeg_std_error(&errors.base);
-  errors.base.error_exit = onError;
-  errors.base.output_message = onMessage;
+  info.err = installErrors(errors);
   struct Output {
     unsigned char* buffer = nullptr;
     unsigned long bytes = 0;
