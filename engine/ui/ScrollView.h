@@ -34,6 +34,9 @@ class ScrollView : public Layout {
   void addChild(Node* child, int localZOrder, int tag) override;
   void removeChild(Node* child, bool cleanup) override;
   void removeAllChildrenWithCleanup(bool cleanup) override;
+  // Same as removeAllChildrenWithCleanup(cleanup).
+  void removeAllChildren(bool cleanup) { removeAllChildrenWithCleanup(cleanup); }
+  using Layout::removeAllChildren;
   Node* getChildByName(const std::string& name) const override;
 
   // Records the touch (as the start of a drag); with own touches on, claims it like any widget.

@@ -7,6 +7,7 @@
 #include "engine/editor/GUIReader.h"
 #include "engine/event/EventDispatcher.h"
 #include "engine/event/EventListenerTouchOneByOne.h"
+#include "engine/event/Touch.h"
 #include "engine/node/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
@@ -89,6 +90,15 @@ TEST_F(WidgetTest, LooksUpNamesAmongDirectChildrenOnly) {
   EXPECT_EQ(mPanel->getAnchorPoint(), Vec2(0, 0));
   EXPECT_EQ(button->getContentSize(), Size(100, 100));
   EXPECT_FALSE(static_cast<Widget*>(mPanel->getChildByName("btn_disabled"))->isEnabled());
+
+  // Two siblings with one name: the first in file order is found, and the layout still loads.
+  Widget* twins = GUIReader::getInstance()->widgetFromJsonString(
+      R"({"version": 1, "root": {"kind": "Layout", "children": [
+           {"kind": "Widget", "name": "twin", "tag": 1}, {"kind": "Widget", "name": "twin", "tag": 2}]}})",
+      "twins.json");
+  ASSERT_NE(twins, nullptr) << logText();
+  EXPECT_EQ(twins->getChildByName("twin")->getTag(), 1);
+  EXPECT_NE(logText().find("duplicate name \"twin\""), std::string::npos) << logText();
 }
 
 TEST_F(WidgetTest, ReadsEveryPropertyOfTheSampleLayout) {
@@ -210,6 +220,41 @@ TEST_F(WidgetTest, AButtonMayRemoveItselfInItsOwnCallback) {
   EXPECT_EQ(mEvents, std::vector<std::string>{"scene began"});
 }
 
+TEST_F(WidgetTest, AButtonMayTurnItsOwnTouchesOffInItsCallback) {
+  Widget* button = static_cast<Widget*>(mPanel->getChildByName("btn"));
+  std::vector<Type> types;
+  button->addTouchEventListener([&types](Ref* sender, Type type) {
+    types.push_back(type);
+    static_cast<Widget*>(sender)->setTouchEnabled(false);
+  });
+  touchBegan(Vec2(300, 300));
+  touchEnded(Vec2(300, 300));
+  step(2);
+  EXPECT_EQ(types, std::vector<Type>{Type::BEGAN});
+  button->setTouchEnabled(true);
+  touchBegan(Vec2(300, 300), 1);
+  touchEnded(Vec2(300, 300), 1);
+  touchBegan(Vec2(300, 300), 2);
+  EXPECT_EQ(types, (std::vector<Type>{Type::BEGAN, Type::BEGAN}));
+  EXPECT_EQ(mEvents, std::vector<std::string>{"scene began"});
+}
+
+TEST_F(WidgetTest, AForwardedTouchOnAScrollViewWithItsTouchesOffOnlyRecordsIt) {
+  mList->setTouchEnabled(false);
+  record(mList);
+  Node* inner = mList->getInnerContainer();
+  Vec2 before = inner->getPosition();
+  Touch touch;
+  touch.setTouchInfo(0, Vec2(100, 650), true);
+  EXPECT_FALSE(mList->onTouchBegan(&touch, nullptr));
+  touchMoved(Vec2(100, 750));
+  touchEnded(Vec2(100, 750));
+  step(10);
+  EXPECT_EQ(inner->getPosition(), before);
+  EXPECT_FALSE(mList->isHighlighted());
+  EXPECT_TRUE(mEvents.empty());
+}
+
 TEST_F(WidgetTest, ScrollViewKeepsItsInnerContainerAtLeastTheViewSize) {
   ui::ScrollView* view = ui::ScrollView::create();
   view->setContentSize(Size(300, 400));
@@ -239,6 +284,10 @@ TEST_F(WidgetTest, ScrollViewKeepsItsInnerContainerAtLeastTheViewSize) {
   view->removeAllChildrenWithCleanup(false);
   EXPECT_EQ(view->getInnerContainer()->getChildrenCount(), 0u);
   EXPECT_EQ(view->getChildrenCount(), 1u);  // the inner container itself
+  view->addChild(Node::create());
+  view->removeAllChildren(false);
+  EXPECT_EQ(view->getInnerContainer()->getChildrenCount(), 0u);
+  EXPECT_EQ(view->getChildrenCount(), 1u);
 }
 
 TEST_F(WidgetTest, ScrollViewDragsWithinItsRangeOnlyWhenItsOwnTouchesAreOn) {
