@@ -80,4 +80,14 @@ TEST(JpegCodec, WritesRgbThatDecodesToTheSameSizeAndColours) {
   EXPECT_FALSE(engine::FileUtils::getInstance()->isFileExist(tmp.path() + "empty.jpg"));
 }
 
+// A 517-byte progressive JPEG whose header claims 60000 x 60000 pixels: refused from the header, before
+// the decoder buffers gigabytes of coefficients for it.
+TEST(JpegCodec, RefusesOversizedImagesFromTheHeader) {
+  std::vector<unsigned char> bytes = readAll(std::string(BRINDO_TEST_DATA_DIR) + "/huge_progressive.jpg");
+  ASSERT_EQ(bytes.size(), 517u);
+  PixelImage untouched;
+  EXPECT_FALSE(JpegCodec::decode(bytes.data(), bytes.size(), &untouched));
+  EXPECT_TRUE(untouched.empty());
+}
+
 }  // namespace

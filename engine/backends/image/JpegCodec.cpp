@@ -66,6 +66,14 @@ bool JpegCodec::decode(const unsigned char* data, size_t size, PixelImage* out) 
   jpeg_create_decompress(&info);
   jpeg_mem_src(&info, data, static_cast<unsigned long>(size));
   jpeg_read_header(&info, TRUE);
+  // Refused before start_decompress, which buffers a progressive image's whole coefficient set.
+  if (info.image_width == 0 || info.image_height == 0 || info.image_width > kMaxSide ||
+      info.image_height > kMaxSide) {
+    log("image", "JPEG of %ux%u refused", info.image_width, info.image_height);
+    jpeg_destroy_decompress(&info);
+    delete work;
+    return false;
+  }
   info.out_color_space = JCS_RGB;
   jpeg_start_decompress(&info);
   if (info.output_width == 0 || info.output_height == 0 || info.output_width > kMaxSide ||
