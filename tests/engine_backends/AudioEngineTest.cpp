@@ -136,4 +136,19 @@ TEST(SdlMixerAudioDevice, PlaysPausesAndStopsOnTheDummyDriver) {
   EXPECT_FALSE(device.isEffectPlaying(9));
 }
 
+TEST(SdlMixerAudioDevice, CentredEffectsPlayAtFullLevelOnBothSides) {
+  struct Case {
+    float pan;
+    int left, right;
+  };
+  const Case cases[] = {
+      {0.0f, 255, 255}, {-1.0f, 255, 0}, {1.0f, 0, 255}, {-0.5f, 255, 128}, {0.5f, 128, 255}};
+  for (const Case& c : cases) {
+    int left = -1, right = -1;
+    engine::SdlMixerAudioDevice::panLevels(c.pan, &left, &right);
+    EXPECT_EQ(left, c.left) << c.pan;
+    EXPECT_EQ(right, c.right) << c.pan;
+  }
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/base/Log.h"
@@ -124,9 +125,15 @@ void SdlMixerAudioDevice::playEffect(unsigned id, const std::string& path, bool 
   mChannelOwner[channel] = id;
   mChannelGain[channel] = gain;
   applyChannelVolume(channel);
-  const float right = (pan + 1.0f) * 0.5f;
-  Mix_SetPanning(channel, static_cast<Uint8>(std::lround((1.0f - right) * 254)),
-                 static_cast<Uint8>(std::lround(right * 254)));
+  int left = 255, right = 255;
+  panLevels(pan, &left, &right);
+  Mix_SetPanning(channel, static_cast<Uint8>(left), static_cast<Uint8>(right));  // 255/255 removes panning
+}
+
+void SdlMixerAudioDevice::panLevels(float pan, int* left, int* right) {
+  const float p = std::isnan(pan) ? 0.0f : std::clamp(pan, -1.0f, 1.0f);
+  *left = static_cast<int>(std::lround(std::min(1.0f, 1.0f - p) * 255));
+  *right = static_cast<int>(std::lround(std::min(1.0f, 1.0f + p) * 255));
 }
 
 void SdlMixerAudioDevice::stopEffect(unsigned id) {

@@ -27,6 +27,9 @@ class SdlMixerAudioDevice : public AudioDevice {
   // Whether the instance is still sounding (false once it ended or was stopped).
   bool isEffectPlaying(unsigned id) const;
   bool isMusicPlaying() const;
+  // Left and right channel levels (0-255) for a pan in [-1, 1]: the centre is full on both sides and
+  // panning turns the far side down.
+  static void panLevels(float pan, int* left, int* right);
 
   void playMusic(const std::string& path, bool loop) override;
   void stopMusic(bool releaseData) override;
