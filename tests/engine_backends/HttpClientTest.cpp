@@ -151,4 +151,28 @@ TEST_F(HttpClientTest, ScriptedAnswersArriveNextTickInOrderAndCallbacksMaySendAg
             (std::vector<std::string>{"http://server/a", "http://server/b", "http://server/a"}));
 }
 
+TEST_F(HttpClientTest, ACallbackMayCancelAndDropARequestWhoseAnswerIsAlreadyQueued) {
+  auto scripted = std::make_unique<engine::ScriptedHttpTransport>();
+  scripted->setAnswer("http://server/a", 200, "A");
+  scripted->setAnswer("http://server/b", 200, "B");
+  HttpClient::getInstance()->setTransport(std::move(scripted));
+
+  HttpRequest* second = request("http://server/b", "b");
+  HttpRequest* first = request("http://server/a", "a");
+  HttpRequest::Callback record = first->getResponseCallback();
+  first->setResponseCallback([&second, record](HttpClient* client, HttpResponse* response) {
+    record(client, response);
+    client->cancel(second);  // its answer already waits in this tick's queue
+    second->release();       // the owner lets go of it at once
+    second = nullptr;
+  });
+  HttpClient::getInstance()->send(first);
+  HttpClient::getInstance()->send(second);
+  first->release();
+  for (int tick = 0; tick < 3; ++tick) engine::Director::getInstance()->mainLoop(1.0f / 60);
+  ASSERT_EQ(answers.size(), 1u);
+  EXPECT_EQ(answers[0].tag, "a");
+  EXPECT_EQ(HttpClient::getInstance()->getPendingCount(), 0u);
+}
+
 }  // namespace
