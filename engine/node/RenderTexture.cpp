@@ -84,7 +84,9 @@ void RenderTexture::writePendingSaves() {
               image.saveToFile(tmp, save.format);
     if (ok && std::rename(tmp.c_str(), save.path.c_str()) != 0) ok = false;
     if (!ok) {
+      // An older file of the same name must not pass for this picture.
       unlink(tmp.c_str());
+      unlink(save.path.c_str());
       log("RenderTexture", "could not write %s", save.path.c_str());
     }
     if (ok && save.callback) save.callback(save.texture, save.path);

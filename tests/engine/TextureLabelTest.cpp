@@ -205,6 +205,10 @@ TEST_F(ResourceTest, RenderTextureSavesAfterTheDrawAndAFailedWriteLeavesNoFile) 
   driver.step();
   EXPECT_FALSE(FileUtils::getInstance()->isFileExist(writable.path() + "other.jpg"));
   EXPECT_FALSE(FileUtils::getInstance()->isFileExist(writable.path() + "other.jpg.part"));
+  // A failed write over an older picture of the same name leaves no file either.
+  rt->saveToFile("shot.jpg", Image::Format::JPG);
+  driver.step();
+  EXPECT_FALSE(FileUtils::getInstance()->isFileExist(writable.path() + "shot.jpg"));
   rt->release();
   Image::setEncoder(nullptr);
   FileUtils::getInstance()->setWritablePath(savedWritable);
