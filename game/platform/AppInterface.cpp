@@ -1,7 +1,6 @@
 #include "game/platform/AppInterface.h"
 
 #include <cstdlib>
-#include <utility>
 
 #include "engine/jni/JniHelper.h"
 #include "game/platform/AppFinishedCallback.h"
@@ -35,8 +34,8 @@ std::string callString(const char* method) {
 
 }  // namespace
 
-PlatformIF::AppFinishedCallback* AppInterface::sAppFinishedCallback = nullptr;
-PlatformIF::ExpansionDownloadCallback* AppInterface::sExpansionDownloadCallback = nullptr;
+PlatformIF::CallbackHolder<PlatformIF::AppFinishedCallback> AppInterface::sAppFinishedCallback;
+PlatformIF::CallbackHolder<PlatformIF::ExpansionDownloadCallback> AppInterface::sExpansionDownloadCallback;
 
 std::string AppInterface::getAppVersion() {
   return callString("getAppVersion");
@@ -57,8 +56,8 @@ bool AppInterface::removeCopyExpansionFile(const std::string& path) {
 
 void AppInterface::showExpansionFileCopyFailedDialog(PlatformIF::ExpansionDownloadCallback* download,
                                                      PlatformIF::AppFinishedCallback* finished) {
-  sExpansionDownloadCallback = download;
-  sAppFinishedCallback = finished;
+  sExpansionDownloadCallback.store(download);
+  sAppFinishedCallback.store(finished);
   callVoid("showExpansionFileCopyFailedDialog", kVoid);
 }
 
@@ -135,7 +134,7 @@ void AppInterface::showExitGameFeatPopup(PlatformIF::AppFinishedCallback* callba
   if (!JniHelper::getStaticMethodInfo(t, kClass, "showExitGameFeatPopup", kVoid)) return;
   JniLocalRefs refs(t.env);
   refs.add(t.classID);
-  sAppFinishedCallback = callback;
+  sAppFinishedCallback.store(callback);
   t.env->CallStaticVoidMethod(t.classID, t.methodID);
   JniHelper::clearException(t.env);
 }
@@ -242,7 +241,7 @@ void AppInterface::showFinishDialog(PlatformIF::AppFinishedCallback* callback) {
   if (!JniHelper::getStaticMethodInfo(t, kClass, "showFinishDialog", kVoid)) return;
   JniLocalRefs refs(t.env);
   refs.add(t.classID);
-  sAppFinishedCallback = callback;
+  sAppFinishedCallback.store(callback);
   t.env->CallStaticVoidMethod(t.classID, t.methodID);
   JniHelper::clearException(t.env);
 }
@@ -258,19 +257,19 @@ void AppInterface::trackButtonEvent(const std::string& label) {
 }
 
 void AppInterface::onAppFinished() {
-  if (auto* callback = std::exchange(sAppFinishedCallback, nullptr)) callback->onAppFinished();
+  sAppFinishedCallback.deliver(&PlatformIF::AppFinishedCallback::onAppFinished);
 }
 
 void AppInterface::onAppFinishedCancel() {
-  if (auto* callback = std::exchange(sAppFinishedCallback, nullptr)) callback->onAppFinishedCancel();
+  sAppFinishedCallback.deliver(&PlatformIF::AppFinishedCallback::onAppFinishedCancel);
 }
 
 void AppInterface::onClickHomeButton() {
-  if (auto* callback = std::exchange(sAppFinishedCallback, nullptr)) callback->onClickHomeButton();
+  sAppFinishedCallback.deliver(&PlatformIF::AppFinishedCallback::onClickHomeButton);
 }
 
 void AppInterface::clearAppFinishedCallback(PlatformIF::AppFinishedCallback* owner) {
-  if (sAppFinishedCallback == owner) sAppFinishedCallback = nullptr;
+  sAppFinishedCallback.clearIf(owner);
 }
 
 int AppInterface::drainAnswers() {

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "game/platform/CallbackHolder.h"
+
 namespace PlatformIF {
 class AppFinishedCallback;
 class ExpansionDownloadCallback;
@@ -88,8 +90,9 @@ class AppInterface {
   static int drainAnswers();
 
  private:
-  static PlatformIF::AppFinishedCallback* sAppFinishedCallback;
-  static PlatformIF::ExpansionDownloadCallback* sExpansionDownloadCallback;
+  static PlatformIF::CallbackHolder<PlatformIF::AppFinishedCallback> sAppFinishedCallback;
+  // Stored by the copy-failed dialog; no answer delivers it.
+  static PlatformIF::CallbackHolder<PlatformIF::ExpansionDownloadCallback> sExpansionDownloadCallback;
 };
 
 }  // namespace android

@@ -1,14 +1,12 @@
 #include "game/platform/CommonIF.h"
 
-#include <utility>
-
 #include "engine/platform/FileUtils.h"
 #include "game/platform/AppInterface.h"
 #include "game/platform/WallPaperSavedCallback.h"
 
 namespace PlatformIF {
 
-WallPaperSavedCallback* CommonIF::sWallPaperSavedCallback = nullptr;
+CallbackHolder<WallPaperSavedCallback> CommonIF::sWallPaperSavedCallback;
 
 void CommonIF::showVantrelApp() {
   android::AppInterface::showVantrelApp();
@@ -25,17 +23,16 @@ std::string CommonIF::getAppVersion() {
 }
 
 void CommonIF::saveWallPaper(const std::string& imageName, WallPaperSavedCallback* callback) {
-  sWallPaperSavedCallback = callback;
+  sWallPaperSavedCallback.store(callback);
   android::AppInterface::saveWallPaper(engine::FileUtils::getInstance()->fullPathForFilename(imageName));
 }
 
 void CommonIF::onFinishedWallPaperSave(bool success) {
-  if (auto* callback = std::exchange(sWallPaperSavedCallback, nullptr))
-    callback->onFinishedWallPaperSave(success);
+  sWallPaperSavedCallback.deliver(&WallPaperSavedCallback::onFinishedWallPaperSave, success);
 }
 
 void CommonIF::clearWallPaperSavedCallback(WallPaperSavedCallback* owner) {
-  if (sWallPaperSavedCallback == owner) sWallPaperSavedCallback = nullptr;
+  sWallPaperSavedCallback.clearIf(owner);
 }
 
 }  // namespace PlatformIF

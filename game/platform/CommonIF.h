@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "game/platform/CallbackHolder.h"
+
 namespace PlatformIF {
 
 class WallPaperSavedCallback;
@@ -26,7 +28,7 @@ class CommonIF {
   static void clearWallPaperSavedCallback(WallPaperSavedCallback* owner);
 
  private:
-  static WallPaperSavedCallback* sWallPaperSavedCallback;
+  static CallbackHolder<WallPaperSavedCallback> sWallPaperSavedCallback;
 };
 
 }  // namespace PlatformIF

@@ -1,7 +1,5 @@
 #include "game/platform/LobiIF.h"
 
-#include <utility>
-
 #include "game/platform/AppInterface.h"
 #include "game/platform/LobiCallback.h"
 
@@ -40,7 +38,7 @@ std::vector<PanelLine> panelLines(const std::vector<LobiIFRanking>& rows) {
 
 }  // namespace
 
-LobiCallback* LobiIF::sLobiCallback = nullptr;
+CallbackHolder<LobiCallback> LobiIF::sLobiCallback;
 
 void LobiIF::showLobiChat() {
   android::AppInterface::showLobiChat();
@@ -56,19 +54,19 @@ bool LobiIF::getLobiReady() {
 }
 
 void LobiIF::getLobiRanking(LobiCallback* callback) {
-  sLobiCallback = callback;
+  sLobiCallback.store(callback);
   sRows.clear();
   android::AppInterface::getLobiRanking();
 }
 
 void LobiIF::onResultRanking(int position, bool self, const std::string& name, const std::string& score,
                              const std::string& rank, const std::string& iconUrl) {
-  if (!sLobiCallback) return;
+  if (!sLobiCallback.get()) return;
   sRows.push_back({position, self, name, score, rank, iconUrl});
 }
 
 void LobiIF::onResultFinished(LobiIFResult result) {
-  LobiCallback* callback = std::exchange(sLobiCallback, nullptr);
+  LobiCallback* callback = sLobiCallback.take();
   if (!callback) return;
   if (sRows.empty()) {
     const char* text = result == LobiIFResult_NotConnected ? "サーバーに接続できません" : "未プレイ";
@@ -89,11 +87,11 @@ void LobiIF::onResultFinished(LobiIFResult result) {
 }
 
 void LobiIF::clearCallback() {
-  sLobiCallback = nullptr;
+  sLobiCallback.clear();
 }
 
 void LobiIF::clearCallback(LobiCallback* owner) {
-  if (sLobiCallback == owner) sLobiCallback = nullptr;
+  sLobiCallback.clearIf(owner);
 }
 
 const std::vector<LobiIFRanking>& LobiIF::getRows() {

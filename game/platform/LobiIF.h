@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "game/platform/CallbackHolder.h"
 #include "game/platform/LobiIFRanking.h"
 #include "game/platform/LobiIFResult.h"
 
@@ -36,7 +37,7 @@ class LobiIF {
   static const std::vector<LobiIFRanking>& getRows();
 
  private:
-  static LobiCallback* sLobiCallback;
+  static CallbackHolder<LobiCallback> sLobiCallback;
 };
 
 }  // namespace PlatformIF

@@ -1,38 +1,34 @@
 #include "game/platform/PurchaseIF.h"
 
-#include <utility>
-
 #include "game/platform/AppInterface.h"
 #include "game/platform/PurchaseCallback.h"
 
 namespace PlatformIF {
 
-PurchaseCallback* PurchaseIF::sPurchaseCallback = nullptr;
+CallbackHolder<PurchaseCallback> PurchaseIF::sPurchaseCallback;
 
 void PurchaseIF::requestPurchase(PurchaseCallback* callback, const std::string& productId) {
-  sPurchaseCallback = callback;
+  sPurchaseCallback.store(callback);
   android::AppInterface::requestPurchase(productId);
 }
 
 void PurchaseIF::checkInventory(PurchaseCallback* callback, const std::string& productId) {
-  sPurchaseCallback = callback;
+  sPurchaseCallback.store(callback);
   android::AppInterface::checkInventory(productId);
 }
 
 void PurchaseIF::initPurchase() {}
 
 void PurchaseIF::onPurchaseFinised(const std::string& productId, EPurchaseResult result) {
-  if (auto* callback = std::exchange(sPurchaseCallback, nullptr))
-    callback->onPurchaseFinised(productId, result);
+  sPurchaseCallback.deliver(&PurchaseCallback::onPurchaseFinised, productId, result);
 }
 
 void PurchaseIF::onInventoryFinished(const std::string& productId, bool owned) {
-  if (auto* callback = std::exchange(sPurchaseCallback, nullptr))
-    callback->onInventoryFinished(productId, owned);
+  sPurchaseCallback.deliver(&PurchaseCallback::onInventoryFinished, productId, owned);
 }
 
 void PurchaseIF::clearCallback(PurchaseCallback* owner) {
-  if (sPurchaseCallback == owner) sPurchaseCallback = nullptr;
+  sPurchaseCallback.clearIf(owner);
 }
 
 }  // namespace PlatformIF

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/platform/CallbackHolder.h"
 #include "game/platform/EPurchaseResult.h"
 
 namespace PlatformIF {
@@ -26,7 +27,7 @@ class PurchaseIF {
   static void clearCallback(PurchaseCallback* owner);
 
  private:
-  static PurchaseCallback* sPurchaseCallback;
+  static CallbackHolder<PurchaseCallback> sPurchaseCallback;
 };
 
 }  // namespace PlatformIF

@@ -1,15 +1,13 @@
 #include "game/platform/SnsIF.h"
 
-#include <utility>
-
 #include "game/platform/AppInterface.h"
 #include "game/platform/LineCallback.h"
 #include "game/platform/TweetCallback.h"
 
 namespace PlatformIF {
 
-LineCallback* SnsIF::sLineCallback = nullptr;
-TweetCallback* SnsIF::sTweetCallback = nullptr;
+CallbackHolder<LineCallback> SnsIF::sLineCallback;
+CallbackHolder<TweetCallback> SnsIF::sTweetCallback;
 
 bool SnsIF::checkNetwork() {
   return android::AppInterface::checkNetwork();
@@ -22,13 +20,13 @@ bool SnsIF::checkTweetApp() {
 }
 
 void SnsIF::postImageToLine(LineCallback* callback, const std::string& imagePath) {
-  sLineCallback = callback;
+  sLineCallback.store(callback);
   android::AppInterface::postImageToLine(imagePath);
 }
 
 void SnsIF::postImageToLine(LineCallback* callback, int layout, const std::string& path1,
                             const std::string& path2, const std::string& path3, const std::string& path4) {
-  sLineCallback = callback;
+  sLineCallback.store(callback);
   android::AppInterface::postImageToLine(layout, path1, path2, path3, path4);
 }
 
@@ -46,30 +44,30 @@ void SnsIF::showFacebookPage() {
 }
 
 void SnsIF::postTweet(TweetCallback* callback, const std::string& text, const std::string& imagePath) {
-  sTweetCallback = callback;
+  sTweetCallback.store(callback);
   android::AppInterface::postTweet(text, imagePath);
 }
 
 void SnsIF::postTweet(TweetCallback* callback, const std::string& text, int layout, const std::string& path1,
                       const std::string& path2, const std::string& path3, const std::string& path4) {
-  sTweetCallback = callback;
+  sTweetCallback.store(callback);
   android::AppInterface::postTweet(text, layout, path1, path2, path3, path4);
 }
 
 void SnsIF::onLineFinised(bool success) {
-  if (auto* callback = std::exchange(sLineCallback, nullptr)) callback->onLineFinised(success);
+  sLineCallback.deliver(&LineCallback::onLineFinised, success);
 }
 
 void SnsIF::onTweetFinised(bool success) {
-  if (auto* callback = std::exchange(sTweetCallback, nullptr)) callback->onTweetFinised(success);
+  sTweetCallback.deliver(&TweetCallback::onTweetFinised, success);
 }
 
 void SnsIF::clearLineCallback(LineCallback* owner) {
-  if (sLineCallback == owner) sLineCallback = nullptr;
+  sLineCallback.clearIf(owner);
 }
 
 void SnsIF::clearTweetCallback(TweetCallback* owner) {
-  if (sTweetCallback == owner) sTweetCallback = nullptr;
+  sTweetCallback.clearIf(owner);
 }
 
 }  // namespace PlatformIF

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "game/platform/CallbackHolder.h"
+
 namespace PlatformIF {
 
 class LineCallback;
@@ -36,8 +38,8 @@ class SnsIF {
   static void clearTweetCallback(TweetCallback* owner);
 
  private:
-  static LineCallback* sLineCallback;
-  static TweetCallback* sTweetCallback;
+  static CallbackHolder<LineCallback> sLineCallback;
+  static CallbackHolder<TweetCallback> sTweetCallback;
 };
 
 }  // namespace PlatformIF

@@ -1,33 +1,31 @@
 #include "game/platform/TapjoyIF.h"
 
-#include <utility>
-
 #include "game/data/SaveData.h"
 #include "game/platform/AppInterface.h"
 #include "game/platform/TapjoyCallback.h"
 
 namespace PlatformIF {
 
-TapjoyCallback* TapjoyIF::sTapjoyCallback = nullptr;
-TapjoyCallback* TapjoyIF::sShowTapjoyCallback = nullptr;
+CallbackHolder<TapjoyCallback> TapjoyIF::sTapjoyCallback;
+CallbackHolder<TapjoyCallback> TapjoyIF::sShowTapjoyCallback;
 
 void TapjoyIF::updateTapjoyPoint(TapjoyCallback* callback) {
-  sTapjoyCallback = callback;
+  sTapjoyCallback.store(callback);
   android::AppInterface::updateTapjoyPoint();
 }
 
 void TapjoyIF::actTapjoy(TapjoyCallback* callback) {
-  sShowTapjoyCallback = callback;
+  sShowTapjoyCallback.store(callback);
   android::AppInterface::showTapjoy();
 }
 
 void TapjoyIF::showTapjoyDirectPlay(TapjoyCallback* callback, const std::string& eventName) {
-  sShowTapjoyCallback = callback;
+  sShowTapjoyCallback.store(callback);
   android::AppInterface::showTapjoyDirectPlay(eventName);
 }
 
 void TapjoyIF::tapjoyFinised() {
-  if (auto* callback = std::exchange(sShowTapjoyCallback, nullptr)) callback->tapjoyFinished();
+  sShowTapjoyCallback.deliver(&TapjoyCallback::tapjoyFinished);
 }
 
 void TapjoyIF::onTapjoyFinised(int points) {
@@ -36,17 +34,17 @@ void TapjoyIF::onTapjoyFinised(int points) {
     save->addTapjoyMoney(points);
     save->SaveDataDoIfFlag();
   }
-  if (auto* callback = std::exchange(sTapjoyCallback, nullptr)) callback->onTapjoyFinished(points);
+  sTapjoyCallback.deliver(&TapjoyCallback::onTapjoyFinished, points);
 }
 
 void TapjoyIF::clearCallback() {
-  sTapjoyCallback = nullptr;
-  sShowTapjoyCallback = nullptr;
+  sTapjoyCallback.clear();
+  sShowTapjoyCallback.clear();
 }
 
 void TapjoyIF::clearCallback(TapjoyCallback* owner) {
-  if (sTapjoyCallback == owner) sTapjoyCallback = nullptr;
-  if (sShowTapjoyCallback == owner) sShowTapjoyCallback = nullptr;
+  sTapjoyCallback.clearIf(owner);
+  sShowTapjoyCallback.clearIf(owner);
 }
 
 }  // namespace PlatformIF

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "game/platform/CallbackHolder.h"
+
 namespace PlatformIF {
 
 class TapjoyCallback;
@@ -27,8 +29,8 @@ class TapjoyIF {
   static void clearCallback(TapjoyCallback* owner);
 
  private:
-  static TapjoyCallback* sTapjoyCallback;
-  static TapjoyCallback* sShowTapjoyCallback;
+  static CallbackHolder<TapjoyCallback> sTapjoyCallback;
+  static CallbackHolder<TapjoyCallback> sShowTapjoyCallback;
 };
 
 }  // namespace PlatformIF
