@@ -69,7 +69,7 @@ int DesktopHost::run(const HostOptions& options) {
     mJava.start(options.jarPath.empty() ? std::string(BRINDO_HOST_JAR) : options.jarPath,
                 FileUtils::getInstance()->getWritablePath());
   } else {
-    log("host", "running without a JVM");
+    JavaRuntime::runWithout("running without a JVM (--no-jvm)");
   }
 
   Director* director = Director::getInstance();

@@ -1,6 +1,6 @@
 #include "game/platform/TapjoyIF.h"
 
-#include "game/data/SaveData.h"
+#include "engine/base/Log.h"
 #include "game/platform/AppInterface.h"
 #include "game/platform/TapjoyCallback.h"
 
@@ -8,6 +8,7 @@ namespace PlatformIF {
 
 CallbackHolder<TapjoyCallback> TapjoyIF::sTapjoyCallback;
 CallbackHolder<TapjoyCallback> TapjoyIF::sShowTapjoyCallback;
+TapjoyIF::PointsCredit TapjoyIF::sPointsCredit = nullptr;
 
 void TapjoyIF::updateTapjoyPoint(TapjoyCallback* callback) {
   sTapjoyCallback.store(callback);
@@ -30,11 +31,16 @@ void TapjoyIF::tapjoyFinised() {
 
 void TapjoyIF::onTapjoyFinised(int points) {
   if (points > 0) {
-    SaveData* save = SaveData::getInstance();
-    save->addTapjoyMoney(points);
-    save->SaveDataDoIfFlag();
+    if (sPointsCredit)
+      sPointsCredit(points);
+    else
+      engine::log("platform", "offer-wall points %d not credited: no crediting is installed", points);
   }
   sTapjoyCallback.deliver(&TapjoyCallback::onTapjoyFinished, points);
+}
+
+void TapjoyIF::setPointsCredit(PointsCredit credit) {
+  sPointsCredit = credit;
 }
 
 void TapjoyIF::clearCallback() {

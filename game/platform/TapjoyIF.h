@@ -19,9 +19,13 @@ class TapjoyIF {
 
   // Delivers tapjoyFinished once to the closing holder (cleared before the call).
   static void tapjoyFinised();
-  // Credits points above 0 as pending offer-wall bills and saves, then delivers onTapjoyFinished with the
-  // points (even 0 or less) once to the points holder.
+  // Hands points above 0 to the installed crediting, then delivers onTapjoyFinished with the points (even 0
+  // or less) once to the points holder.
   static void onTapjoyFinised(int points);
+
+  // Credits offer-wall points above 0; installed by the layer that owns the save data.
+  using PointsCredit = void (*)(int points);
+  static void setPointsCredit(PointsCredit credit);
 
   // Forgets both holders.
   static void clearCallback();
@@ -31,6 +35,7 @@ class TapjoyIF {
  private:
   static CallbackHolder<TapjoyCallback> sTapjoyCallback;
   static CallbackHolder<TapjoyCallback> sShowTapjoyCallback;
+  static PointsCredit sPointsCredit;
 };
 
 }  // namespace PlatformIF

@@ -7,7 +7,8 @@
 
 #include "game/data/BoilEggSpeed.h"
 #include "game/data/ParameterBoilData.h"
-#include "game/platform/LocalNotificationIF.h"
+#include "game/rules/LocalNotificationIF.h"
+#include "game/rules/NotificationScheduleBuilder.h"
 #include "tests/master/SaveFixture.h"
 
 using PlatformIF::LocalNotificationIF;
@@ -73,7 +74,7 @@ class NotificationSchedule : public SaveFixture {
     return out;
   }
   void expectSchedule(bool everyEgg, bool dueSoon, const std::vector<Notice>& expected) {
-    const std::vector<Notice> got = offsets(LocalNotificationIF::buildSchedule(kNow, everyEgg, dueSoon));
+    const std::vector<Notice> got = offsets(NotificationScheduleBuilder::build(kNow, everyEgg, dueSoon));
     ASSERT_EQ(got.size(), expected.size());
     for (size_t i = 0; i < got.size(); ++i) {
       EXPECT_EQ(got[i].offset, expected[i].offset) << i;
@@ -219,8 +220,10 @@ TEST_F(NotificationSchedule, HandedOverAfterOneCancelInTimeOrder) {
 }
 
 TEST(NotificationMessages, Texts) {
-  EXPECT_EQ(LocalNotificationIF::getMessage({0, 8, 0}), "養鶏場にたまごが溜まってきたよ。\n収穫しにいこう♪");
-  EXPECT_EQ(LocalNotificationIF::getMessage({0, 8, 2}), "養鶏場のエサが切れちゃったよ。\n補充してあげよう♪");
-  EXPECT_EQ(LocalNotificationIF::getMessage({0, 7, 0}), "虹色たまごがゆで上がったよ♪");
-  EXPECT_EQ(LocalNotificationIF::getMessage({0, 8, 3}), "");
+  EXPECT_EQ(NotificationScheduleBuilder::message({0, 8, 0}),
+            "養鶏場にたまごが溜まってきたよ。\n収穫しにいこう♪");
+  EXPECT_EQ(NotificationScheduleBuilder::message({0, 8, 2}),
+            "養鶏場のエサが切れちゃったよ。\n補充してあげよう♪");
+  EXPECT_EQ(NotificationScheduleBuilder::message({0, 7, 0}), "虹色たまごがゆで上がったよ♪");
+  EXPECT_EQ(NotificationScheduleBuilder::message({0, 8, 3}), "");
 }

@@ -4,7 +4,7 @@
 
 #include "game/data/BoilEggSpeed.h"
 #include "game/data/Quest.h"
-#include "game/platform/LocalNotificationIF.h"
+#include "game/rules/LocalNotificationIF.h"
 #include "tests/master/SaveFixture.h"
 #include "tests/platform/JvmHarness.h"
 

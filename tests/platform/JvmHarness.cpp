@@ -9,6 +9,7 @@
 
 #include "engine/jni/JniHelper.h"
 #include "game/platform/AppInterfaceNatives.h"
+#include "game/rules/OfferWallCredit.h"
 
 namespace {
 
@@ -50,6 +51,7 @@ void createVm() {
     std::abort();
   }
   env->DeleteLocalRef(bridge);
+  OfferWallCredit::install();
 }
 
 }  // namespace

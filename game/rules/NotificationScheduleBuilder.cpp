@@ -1,4 +1,4 @@
-#include "game/platform/LocalNotificationIF.h"
+#include "game/rules/NotificationScheduleBuilder.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -6,11 +6,8 @@
 #include "game/data/BoilEggSpeed.h"
 #include "game/data/ParameterName.h"
 #include "game/data/SaveData.h"
-#include "game/platform/AppInterface.h"
 
-namespace PlatformIF {
-
-std::mutex _mutexNotification;
+using PlatformIF::SendNotificationData;
 
 namespace {
 
@@ -27,8 +24,6 @@ const char* const kFarmMessages[] = {
     "養鶏場のエサが切れちゃったよ。\n補充してあげよう♪",
 };
 const char* const kBoilMessage = "%sがゆで上がったよ♪";
-
-LocalNotificationIF::Sink* sSink = nullptr;
 
 // Inserts before the first entry with a later time, so equal times keep their order of arrival.
 void insertByTime(std::vector<SendNotificationData>& list, const SendNotificationData& data) {
@@ -106,9 +101,7 @@ void addFarmNotices(time64 now, std::vector<SendNotificationData>& out) {
 
 }  // namespace
 
-void LocalNotificationIF::Init() {}
-
-std::vector<SendNotificationData> LocalNotificationIF::buildSchedule(time64 now, bool everyEgg,
+std::vector<SendNotificationData> NotificationScheduleBuilder::build(time64 now, bool everyEgg,
                                                                      bool dueSoon) {
   std::vector<SendNotificationData> list;
   addBoilNotices(now, everyEgg, dueSoon, list);
@@ -116,7 +109,7 @@ std::vector<SendNotificationData> LocalNotificationIF::buildSchedule(time64 now,
   return list;
 }
 
-std::string LocalNotificationIF::getMessage(const SendNotificationData& data) {
+std::string NotificationScheduleBuilder::message(const SendNotificationData& data) {
   char buffer[kMessageSize];
   if (data.kind == SendNotificationData::kKindFarm) {
     if (data.notice < 0 || data.notice > SendNotificationData::kFarmFood) return "";
@@ -127,39 +120,3 @@ std::string LocalNotificationIF::getMessage(const SendNotificationData& data) {
   }
   return buffer;
 }
-
-void LocalNotificationIF::sendBoilNotification(bool everyEgg, bool dueSoon) {
-  std::lock_guard<std::mutex> lock(_mutexNotification);
-  const std::vector<SendNotificationData> list = buildSchedule(Clock::now(), everyEgg, dueSoon);
-  bool cleared = false;
-  for (const SendNotificationData& data : list) {
-    const std::tm tm = Clock::localTime(data.time);
-    const int date[6] = {tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec};
-    if (!cleared) ClearNotifyBoil();
-    cleared = true;
-    addNotifyBoil(date, getMessage(data));
-  }
-  if (!cleared) ClearNotifyBoil();
-}
-
-void LocalNotificationIF::addNotifyBoil(const int date[6], const std::string& message) {
-  if (sSink) {
-    sSink->add(date, message);
-    return;
-  }
-  android::AppInterface::addNotifyBoil(date, message);
-}
-
-void LocalNotificationIF::ClearNotifyBoil() {
-  if (sSink) {
-    sSink->clear();
-    return;
-  }
-  android::AppInterface::clrNotifyBoil();
-}
-
-void LocalNotificationIF::setSinkForTest(Sink* sink) {
-  sSink = sink;
-}
-
-}  // namespace PlatformIF

@@ -2,18 +2,14 @@
 
 #include <mutex>
 #include <string>
-#include <vector>
-
-#include "game/platform/SendNotificationData.h"
-#include "game/util/Clock.h"
 
 namespace PlatformIF {
 
 // Serialises the rebuilding of local notifications.
 extern std::mutex _mutexNotification;
 
-// The local notification schedule: boil-done notices of eggs with the notice salt and (when wanted) the
-// farm's notices, rebuilt from the save data on every call and handed to the Java side.
+// The local notification schedule, rebuilt from the save data on every call (NotificationScheduleBuilder)
+// and handed to the Java side.
 class LocalNotificationIF {
  public:
   // The mutex is statically initialised; kept for callers that initialise it explicitly.
@@ -26,11 +22,6 @@ class LocalNotificationIF {
   static void addNotifyBoil(const int date[6], const std::string& message);
   // Cancels every scheduled notification.
   static void ClearNotifyBoil();
-
-  // The notifications a rebuild at now would schedule, in ascending time.
-  static std::vector<SendNotificationData> buildSchedule(time64 now, bool everyEgg, bool dueSoon);
-  // The text shown for a notification.
-  static std::string getMessage(const SendNotificationData& data);
 
   // Where the schedule goes. The default reaches the Java side; tests install a recording one.
   class Sink {
