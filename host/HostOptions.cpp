@@ -26,7 +26,7 @@ bool HostOptions::parse(int argc, char** argv, HostOptions* out, std::string* er
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     auto value = [&](const char** v) {
-      if (i + 1 >= argc) {
+      if (i + 1 >= argc || !argv[i + 1][0]) {
         *error = arg + " needs a value";
         return false;
       }

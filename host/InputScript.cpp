@@ -4,6 +4,8 @@
 #include <fstream>
 #include <sstream>
 
+#include <sys/stat.h>
+
 namespace {
 
 struct Word {
@@ -61,6 +63,15 @@ bool InputScript::parse(const std::string& text, std::string* error) {
 }
 
 bool InputScript::load(const std::string& path, std::string* error) {
+  struct stat info;
+  if (stat(path.c_str(), &info) != 0) {
+    *error = "cannot open " + path;
+    return false;
+  }
+  if (!S_ISREG(info.st_mode)) {
+    *error = path + " is not a file";
+    return false;
+  }
   std::ifstream in(path);
   if (!in) {
     *error = "cannot open " + path;
@@ -68,6 +79,10 @@ bool InputScript::load(const std::string& path, std::string* error) {
   }
   std::stringstream text;
   text << in.rdbuf();
+  if (in.bad()) {
+    *error = "cannot read " + path;
+    return false;
+  }
   return parse(text.str(), error);
 }
 
