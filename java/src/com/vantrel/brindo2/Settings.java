@@ -19,7 +19,7 @@ final class Settings {
       try (Reader in = Files.newBufferedReader(path, StandardCharsets.UTF_8)) {
         file.load(in);
       } catch (IOException | IllegalArgumentException e) {
-        DesktopServices.log("settings unreadable, using defaults: " + e.getMessage());
+        DataFiles.log("settings unreadable, using defaults: " + e.getMessage());
       }
     }
   }
