@@ -6,21 +6,28 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "game/util/Util.h"
 
 namespace {
 
-std::string makeWorkDir() {
-  char tmpl[] = "/tmp/zip-unpack-fuzz-XXXXXX";
-  const char* dir = mkdtemp(tmpl);
-  if (dir == nullptr) abort();
-  return std::string(dir) + "/";
-}
-
 int removeOne(const char* path, const struct stat*, int, struct FTW*) {
   return ::remove(path);
+}
+
+void removeTree(const std::string& dir) {
+  nftw(dir.c_str(), removeOne, 16, FTW_DEPTH | FTW_PHYS);
+}
+
+char sWorkDir[] = "/tmp/zip-unpack-fuzz-XXXXXX";
+
+// The run's scratch directory, removed with everything in it when the process exits normally.
+std::string makeWorkDir() {
+  if (mkdtemp(sWorkDir) == nullptr) abort();
+  std::atexit([] { removeTree(sWorkDir); });
+  return std::string(sWorkDir) + "/";
 }
 
 // Names directly in dir other than "." and "..".
@@ -55,6 +62,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
   util->unzip(target, "in.zip");
   // The work directory holds only the target directory: unpacking stayed inside it.
   if (countEntries(work) != 1) abort();
-  nftw(target.c_str(), removeOne, 16, FTW_DEPTH | FTW_PHYS);
+  removeTree(target);
   return 0;
 }
