@@ -1,7 +1,9 @@
 #include "engine/renderer/ImageManifest.h"
 
 #include <charconv>
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 
 #include "engine/base/Log.h"
@@ -77,13 +79,15 @@ ImageManifest* ImageManifest::getInstance() {
 }
 
 bool ImageManifest::loadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  if (!in || !(text << in.rdbuf())) {
+  std::error_code error;
+  std::ifstream in;
+  if (std::filesystem::is_regular_file(path, error)) in.open(path, std::ios::binary);
+  std::string text(std::istreambuf_iterator<char>(in), {});
+  if (!in.is_open() || in.bad()) {
     log("ImageManifest", "cannot read image manifest %s", path.c_str());
     return false;
   }
-  loadString(text.str(), path);
+  loadString(text, path);
   return true;
 }
 

@@ -75,7 +75,10 @@ TEST(ImageManifest, AnUnreadableFileKeepsTheEntriesAndALoadReplacesThem) {
   ImageManifest manifest;
   manifest.loadString("a.png 1 2 #000000 box\n", "m");
   EXPECT_FALSE(manifest.loadFile(dir.path() + "absent.manifest"));
+  EXPECT_FALSE(manifest.loadFile(dir.path()));
   EXPECT_NE(manifest.find("a.png"), nullptr);
+  EXPECT_TRUE(manifest.loadFile(dir.write("empty.manifest", "")));
+  EXPECT_TRUE(manifest.entries().empty());
   EXPECT_TRUE(manifest.loadFile(dir.write("images.manifest", "b.png 3 4 #000000 circle\n")));
   EXPECT_EQ(manifest.find("a.png"), nullptr);
   EXPECT_EQ(manifest.find("b.png")->hint.shape, Shape::CIRCLE);
