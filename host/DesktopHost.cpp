@@ -17,6 +17,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/GLView.h"
+#include "engine/renderer/ImageManifest.h"
 
 using namespace engine;
 
@@ -63,6 +64,8 @@ int DesktopHost::run(const HostOptions& options) {
   }
 
   Backends::install();
+  // Pictures the tree does not ship are drawn at their listed sizes.
+  ImageManifest::getInstance()->loadFile(std::string(BRINDO_RESOURCES_DIR) + "/" + ImageManifest::kFileName);
   if (!headless) AudioEngine::getInstance()->setDevice(std::make_unique<SdlMixerAudioDevice>());
   if (options.useJvm) {
     // The Java side keeps its files beside the library's, as in the app's one sandbox on a phone.

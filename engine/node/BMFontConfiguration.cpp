@@ -60,13 +60,22 @@ BMFontConfiguration* BMFontConfiguration::create(const std::string& fntFile) {
   if (it != cache().end()) return it->second;
   std::string path = FileUtils::getInstance()->fullPathForFilename(fntFile);
   std::string text = path.empty() ? "" : FileUtils::getInstance()->getStringFromFile(path);
-  BMFontConfiguration* config = new BMFontConfiguration();
-  if (text.empty() || !config->parse(text, path)) {
+  BMFontConfiguration* config = createWithText(text, path);
+  if (!config) {
     log("BMFont", "cannot use bitmap font %s", fntFile.c_str());
-    config->release();
     return nullptr;
   }
   cache()[fntFile] = config;
+  return config;
+}
+
+BMFontConfiguration* BMFontConfiguration::createWithText(const std::string& text,
+                                                         const std::string& fntPath) {
+  BMFontConfiguration* config = new BMFontConfiguration();
+  if (text.empty() || !config->parse(text, fntPath)) {
+    config->release();
+    return nullptr;
+  }
   return config;
 }
 

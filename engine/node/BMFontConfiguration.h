@@ -25,6 +25,8 @@ class BMFontConfiguration : public Ref {
 
   // Cached by file name; null (and logged) when the file is missing or has no characters or line height.
   static BMFontConfiguration* create(const std::string& fntFile);
+  // An uncached description read from `text` (the caller releases it); null when it is unusable.
+  static BMFontConfiguration* createWithText(const std::string& text, const std::string& fntPath);
   static void purgeCachedData();
   // Parses the text of a description; false when it is unusable.
   bool parse(const std::string& text, const std::string& fntPath);

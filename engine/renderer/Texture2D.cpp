@@ -1,5 +1,7 @@
 #include "engine/renderer/Texture2D.h"
 
+#include <algorithm>
+
 #include "engine/renderer/Image.h"
 
 namespace engine {
@@ -10,15 +12,18 @@ bool Texture2D::initWithImage(Image* image) {
   mHeight = image->getHeight();
   mPath = image->getFilePath();
   mPlaceholder = false;
+  mHint = PlaceholderHint();
   mPixels = std::make_shared<const std::vector<uint8_t>>(image->getData());
   return true;
 }
 
-void Texture2D::initAsPlaceholder(const std::string& missingName) {
-  mWidth = kPlaceholderSize;
-  mHeight = kPlaceholderSize;
+void Texture2D::initAsPlaceholder(const std::string& missingName, int width, int height,
+                                  const PlaceholderHint& hint) {
+  mWidth = std::max(1, width);
+  mHeight = std::max(1, height);
   mPath = missingName;
   mPlaceholder = true;
+  mHint = hint;
   mPixels.reset();
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/platform/FileUtils.h"
 #include "engine/renderer/Image.h"
+#include "engine/renderer/ImageManifest.h"
 #include "engine/renderer/Texture2D.h"
 
 namespace engine {
@@ -15,8 +16,14 @@ Texture2D* TextureCache::addImage(const std::string& filename) {
   if (Texture2D* cached = getTextureForKey(filename)) return cached;
   Texture2D* texture = new Texture2D();
   Image* image = new Image();
-  if (!image->initWithImageFile(filename) || !texture->initWithImage(image))
-    texture->initAsPlaceholder(filename);
+  if (!image->initWithImageFile(filename) || !texture->initWithImage(image)) {
+    const ImageManifest::Entry* listed = ImageManifest::getInstance()->find(filename);
+    if (listed) {
+      texture->initAsPlaceholder(filename, listed->width, listed->height, listed->hint);
+    } else {
+      texture->initAsPlaceholder(filename);
+    }
+  }
   image->release();
   mTextures[filename] = texture;
   return texture;

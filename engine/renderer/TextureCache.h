@@ -9,9 +9,10 @@ class Image;
 class Texture2D;
 
 // Textures by key. addImage keys a file by the name it was asked for; a missing file gives a placeholder
-// texture (Texture2D::kPlaceholderSize square) that is cached under the name too, so the game never gets
-// null for an image the resource tree does not ship. The cache holds one reference per texture; sprites
-// hold their own, so removing a texture leaves them valid.
+// texture that is cached under the name too, so the game never gets null for an image the resource tree
+// does not ship. The placeholder takes its size and hint from the ImageManifest entry of that name (a
+// Texture2D::kPlaceholderSize square for a name the manifest lacks). The cache holds one reference per
+// texture; sprites hold their own, so removing a texture leaves them valid.
 class TextureCache {
  public:
   TextureCache() = default;

@@ -17,6 +17,7 @@
 #include "engine/node/Sprite.h"
 #include "engine/node/TransitionCrossFade.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/renderer/ImageManifest.h"
 #include "engine/renderer/Texture2D.h"
 #include "engine/testing/SceneTestDriver.h"
 #include "engine/ui/ContainerScrollView.h"
@@ -302,6 +303,45 @@ TEST_F(SoftwareRendererTest, ScrollViewsClipTheirContentAndNestedClipsIntersect)
   for (const Probe& probe : probes) {
     expectShade(&pixels[((1135 - probe.y) * 640 + probe.x) * 4], probe, "target");
   }
+}
+
+TEST_F(SoftwareRendererTest, MissingImagesAreDrawnByTheirManifestHint) {
+  ImageManifest::getInstance()->loadString(
+      "box.png 160 200 #ff0000 box\n"
+      "egg_nama_00.png 160 200 #00ff00 egg\n"
+      "btn_ok.png 160 200 #0000ff button\n",
+      "m");
+  Scene* scene = Scene::create();
+  scene->addChild(LayerColor::create(Color4B(0, 0, 0, 255)));
+  const char* names[] = {"box.png", "egg_nama_00.png", "btn_ok.png"};
+  for (int i = 0; i < 3; ++i) {
+    Sprite* sprite = Sprite::create(names[i]);
+    sprite->setPosition(120 + 200 * i, 300);
+    scene->addChild(sprite);
+  }
+  Director::getInstance()->runWithScene(scene);
+  driver->step(1);
+  ImageManifest::getInstance()->clear();
+
+  // Design points (fractions of sprite i's 160 x 200 box from its bottom left) to the half-scale frame.
+  const Framebuffer& frame = renderer->getFrame();
+  auto at = [&frame](int i, float fx, float fy) {
+    const float x = 40 + 200 * i + fx * 160, y = 200 + fy * 200;
+    const int px = static_cast<int>(x / 2), py = static_cast<int>((1136 - y) / 2);
+    const uint8_t* p = &frame.pixels()[(py * frame.width() + px) * 4];
+    return std::vector<int>{p[0], p[1], p[2]};
+  };
+  const std::vector<int> black = {0, 0, 0};
+  EXPECT_EQ(at(0, 0.5f, 0.2f), (std::vector<int>{150, 0, 0}));
+  EXPECT_EQ(at(1, 0.5f, 0.2f), (std::vector<int>{0, 150, 0}));
+  EXPECT_EQ(at(2, 0.5f, 0.2f), (std::vector<int>{0, 0, 150}));
+  EXPECT_NE(at(0, 0.02f, 0.015f), black);  // a box fills its corners
+  EXPECT_EQ(at(1, 0.02f, 0.015f), black);
+  EXPECT_EQ(at(2, 0.02f, 0.015f), black);  // a panel's corners are rounded
+  EXPECT_NE(at(2, 0.02f, 0.5f), black);    // and its sides straight
+  // An egg is wider below its middle than above.
+  EXPECT_EQ(at(1, 0.85f, 0.15f), (std::vector<int>{0, 150, 0}));
+  EXPECT_EQ(at(1, 0.85f, 0.85f), black);
 }
 
 }  // namespace

@@ -19,7 +19,8 @@ std::string readFile(const std::string& path) {
 
 }  // namespace
 
-// The archive the build packs from resources/ unpacks through the game's own unzip into the same tree.
+// The archive the build packs from resources/ unpacks through the game's own unzip into the same tree,
+// files outside Scene/ included.
 TEST(ExpansionArchive, BuiltArchiveUnpacksToTheResourceTree) {
   const std::filesystem::path archive(BRINDO_EXPANSION_SOURCE);
   TempDir dir;
@@ -32,10 +33,10 @@ TEST(ExpansionArchive, BuiltArchiveUnpacksToTheResourceTree) {
 
   const std::filesystem::path resources(BRINDO_RESOURCES_DIR);
   int files = 0;
-  for (const auto& entry : std::filesystem::recursive_directory_iterator(resources / "Scene")) {
-    if (!entry.is_regular_file()) continue;
-    ++files;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(resources)) {
     const std::string relative = std::filesystem::relative(entry.path(), resources).string();
+    if (!entry.is_regular_file() || relative == "CMakeLists.txt" || relative == "README.md") continue;
+    ++files;
     EXPECT_EQ(readFile(dir.path() + relative), readFile(entry.path().string())) << relative;
   }
   EXPECT_GT(files, 0);

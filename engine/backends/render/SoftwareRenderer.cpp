@@ -48,6 +48,54 @@ std::string baseName(const std::string& path) {
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
+// Points of an ellipse filling w x h; `taper` > 0 narrows the top and widens the bottom into an egg.
+std::vector<Vec2> ovalOutline(float w, float h, float taper) {
+  constexpr int kSteps = 48;
+  std::vector<Vec2> unit;
+  float minX = 0, maxX = 0;
+  for (int i = 0; i < kSteps; ++i) {
+    const float t = 6.2831853f * i / kSteps;
+    const Vec2 p(std::cos(t) * (1 - taper * std::sin(t)), std::sin(t));
+    minX = std::min(minX, p.x), maxX = std::max(maxX, p.x);
+    unit.push_back(p);
+  }
+  std::vector<Vec2> points;
+  for (const Vec2& p : unit) points.emplace_back((p.x - minX) / (maxX - minX) * w, (p.y + 1) / 2 * h);
+  return points;
+}
+
+// A w x h rectangle whose corners are quarter circles of `radius`.
+std::vector<Vec2> roundedOutline(float w, float h, float radius) {
+  constexpr int kCornerSteps = 8;
+  const float r = std::min(radius, std::min(w, h) / 2);
+  const Vec2 centres[] = {Vec2(w - r, r), Vec2(w - r, h - r), Vec2(r, h - r), Vec2(r, r)};
+  std::vector<Vec2> points;
+  for (int corner = 0; corner < 4; ++corner) {
+    for (int i = 0; i <= kCornerSteps; ++i) {
+      const float t = 1.5707963f * (corner - 1 + float(i) / kCornerSteps);
+      points.emplace_back(centres[corner].x + r * std::cos(t), centres[corner].y + r * std::sin(t));
+    }
+  }
+  return points;
+}
+
+// The outline a placeholder of `shape` fills, counter-clockwise in node points.
+std::vector<Vec2> placeholderOutline(PlaceholderHint::Shape shape, float w, float h) {
+  switch (shape) {
+    case PlaceholderHint::Shape::EGG:
+      return ovalOutline(w, h, 0.2f);
+    case PlaceholderHint::Shape::CIRCLE:
+      return ovalOutline(w, h, 0);
+    case PlaceholderHint::Shape::PANEL:
+      return roundedOutline(w, h, std::min(24.0f, std::min(w, h) * 0.25f));
+    case PlaceholderHint::Shape::BAR:
+      return roundedOutline(w, h, std::min(w, h) / 2);
+    case PlaceholderHint::Shape::BOX:
+      break;
+  }
+  return {Vec2(0, 0), Vec2(w, 0), Vec2(w, h), Vec2(0, h)};
+}
+
 }  // namespace
 
 SoftwareRenderer::SoftwareRenderer() = default;
@@ -106,7 +154,7 @@ void SoftwareRenderer::drawQuad(const Texture2D* texture, const Rect& textureRec
   const int w = texture->getPixelsWide(), h = texture->getPixelsHigh();
   const std::vector<uint8_t>& pixels = texture->getPixels();
   if (texture->isPlaceholder() || w <= 0 || h <= 0 || pixels.size() != static_cast<size_t>(w) * h * 4) {
-    drawPlaceholder(texture->getPath(), size, transform, color);
+    drawPlaceholder(texture->getPath(), texture->getPlaceholderHint(), size, transform, color);
     return;
   }
   if (textureRect.size.width <= 0 || textureRect.size.height <= 0) return;
@@ -122,20 +170,21 @@ void SoftwareRenderer::drawQuad(const Texture2D* texture, const Rect& textureRec
                               pixelColor(color), texture->isAliased());
 }
 
-void SoftwareRenderer::drawPlaceholder(const std::string& name, const Size& size,
+void SoftwareRenderer::drawPlaceholder(const std::string& name, const PlaceholderHint& hint, const Size& size,
                                        const AffineTransform& transform, const Color4B& color) {
-  auto shade = [&color](int level) {
-    return Color4B(static_cast<uint8_t>(level * color.r / 255), static_cast<uint8_t>(level * color.g / 255),
-                   static_cast<uint8_t>(level * color.b / 255), color.a);
+  const Color4B tint(static_cast<uint8_t>(color.r * hint.colour.r / 255),
+                     static_cast<uint8_t>(color.g * hint.colour.g / 255),
+                     static_cast<uint8_t>(color.b * hint.colour.b / 255), color.a);
+  auto shade = [&tint](int level) {
+    return Color4B(static_cast<uint8_t>(level * tint.r / 255), static_cast<uint8_t>(level * tint.g / 255),
+                   static_cast<uint8_t>(level * tint.b / 255), tint.a);
   };
   const float w = size.width, h = size.height;
-  drawSolidPolygon({Vec2(0, 0), Vec2(w, 0), Vec2(w, h), Vec2(0, h)}, transform, shade(150));
+  const std::vector<Vec2> outline = placeholderOutline(hint.shape, w, h);
+  drawSolidPolygon(outline, transform, shade(150));
   const float border = std::max(1.0f, std::min(w, h) * 0.04f);
-  const Color4B edge = shade(70);
-  drawSegment(Vec2(0, 0), Vec2(w, 0), border, transform, edge);
-  drawSegment(Vec2(w, 0), Vec2(w, h), border, transform, edge);
-  drawSegment(Vec2(w, h), Vec2(0, h), border, transform, edge);
-  drawSegment(Vec2(0, h), Vec2(0, 0), border, transform, edge);
+  for (size_t i = 0; i < outline.size(); ++i)
+    drawSegment(outline[i], outline[(i + 1) % outline.size()], border, transform, shade(70));
   const std::string label = baseName(name);
   // Boxes too small to read a name in (bitmap-font glyphs of a missing page, say) stay plain.
   const float pixels = std::min(w, h) * uniformScale(toPixel(transform));

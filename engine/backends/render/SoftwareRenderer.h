@@ -7,13 +7,15 @@
 
 #include "engine/backends/render/Framebuffer.h"
 #include "engine/backends/text/FreeTypeText.h"
+#include "engine/renderer/PlaceholderHint.h"
 #include "engine/renderer/Renderer.h"
 
 namespace engine {
 
 // Draws the node tree into an RGBA framebuffer of the window's pixel size under the view's resolution
 // policy (bars stay black), and render targets into framebuffers of their own. Text comes from
-// FreeTypeText at the drawn scale; missing images are drawn as a tinted box labelled with their name;
+// FreeTypeText at the drawn scale; missing images are drawn by their placeholder hint (box, egg, rounded
+// panel, circle or bar) in its colour, labelled with their name;
 // visible web views are drawn over the frame as framed panels showing their address.
 class SoftwareRenderer : public Renderer {
  public:
@@ -56,8 +58,9 @@ class SoftwareRenderer : public Renderer {
 
   Target& current() { return mTargets.back(); }
   AffineTransform toPixel(const AffineTransform& nodeToDesign);
-  void drawPlaceholder(const std::string& name, const Size& size, const AffineTransform& transform,
-                       const Color4B& color);
+  // A missing image: its outline by the hint, filled in the hint colour shaded by `color`, and its name.
+  void drawPlaceholder(const std::string& name, const PlaceholderHint& hint, const Size& size,
+                       const AffineTransform& transform, const Color4B& color);
   void drawLabelText(const std::string& text, const std::string& font, float size, const Vec2& origin,
                      float lineHeight, const AffineTransform& transform, const Color4B& color);
   void drawWebViews();
