@@ -1,5 +1,6 @@
 #include "engine/renderer/TextureCache.h"
 
+#include "engine/base/LookupAudit.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/renderer/Image.h"
 #include "engine/renderer/Texture2D.h"
@@ -15,8 +16,10 @@ Texture2D* TextureCache::addImage(const std::string& filename) {
   if (Texture2D* cached = getTextureForKey(filename)) return cached;
   Texture2D* texture = new Texture2D();
   Image* image = new Image();
-  if (!image->initWithImageFile(filename) || !texture->initWithImage(image))
+  if (!image->initWithImageFile(filename) || !texture->initWithImage(image)) {
     texture->initAsPlaceholder(filename);
+    LookupAudit::record(LookupAudit::Kind::IMAGE, filename, "");
+  }
   image->release();
   mTextures[filename] = texture;
   return texture;
