@@ -26,7 +26,7 @@ void AudioEngine::reset() {
   mEffectsVolume = 1.0f;
   mNextEffectId = 1;
   mReportedMissing.clear();
-  setDevice(nullptr);
+  mDevice = std::make_unique<RecordingAudioDevice>();
 }
 
 std::string AudioEngine::resolve(const std::string& path) {
