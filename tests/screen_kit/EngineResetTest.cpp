@@ -15,9 +15,12 @@
 #include "engine/editor/ArmatureDataManager.h"
 #include "engine/editor/GUIReader.h"
 #include "engine/node/Scene.h"
+#include "engine/node/SpriteFrame.h"
+#include "engine/node/SpriteFrameCache.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/UserDefault.h"
 #include "engine/renderer/FontMetrics.h"
+#include "engine/renderer/TextureCache.h"
 #include "engine/testing/SceneTestDriver.h"
 #include "tests/support/TempDir.h"
 
@@ -65,6 +68,9 @@ TEST(EngineReset, AResetLeavesNothingATestSetBehind) {
   ASSERT_NE(GUIReader::getInstance()->widgetFromJsonString(kLayout, "kit.json"), nullptr);
   ASSERT_NE(ActionManagerEx::getInstance()->getActionByName("kit.json", "pop"), nullptr);
   ASSERT_TRUE(ArmatureDataManager::getInstance()->addArmatureFileInfo("", "", "chick.ExportJson"));
+  TextureCache* textures = Director::getInstance()->getTextureCache();
+  textures->addImage("egg.png");
+  SpriteFrameCache::getInstance()->addSpriteFrame(SpriteFrame::create("egg.png", Rect(0, 0, 8, 8)), "egg_0");
   NendModule::showNADView();
   WebView::create()->loadURL("http://server/help.html");
   const FontMetrics wide;
@@ -91,6 +97,8 @@ TEST(EngineReset, AResetLeavesNothingATestSetBehind) {
   EXPECT_FLOAT_EQ(AudioEngine::getInstance()->getEffectsVolume(), 1.0f);
   EXPECT_EQ(ActionManagerEx::getInstance()->getActionByName("kit.json", "pop"), nullptr);
   EXPECT_EQ(ArmatureDataManager::getInstance()->getArmatureData("chick"), nullptr);
+  EXPECT_EQ(textures->getTextureForKey("egg.png"), nullptr);
+  EXPECT_EQ(SpriteFrameCache::getInstance()->getSpriteFrameByName("egg_0"), nullptr);
   EXPECT_FALSE(NendModule::getState().shown);
   EXPECT_TRUE(WebView::getLiveViews().empty());
   EXPECT_NE(FontMetrics::getInstance(), &wide);

@@ -21,6 +21,9 @@ class ScreenKitTest : public ScreenTest {
     ScreenTest::SetUp();
     scene = Scene::create();
     scene->addChild(LayerColor::create(Color4B(200, 30, 40, 255)));
+    Label* title = Label::createWithSystemFont("Screen kit", "", 48);
+    title->setPosition(Vec2(320, 1000));
+    scene->addChild(title);
     Director::getInstance()->runWithScene(scene);
     step();
   }
@@ -40,10 +43,10 @@ TEST_F(ScreenKitTest, ATouchOrTextThatCannotReachItsNodeFailsTheTestNamingIt) {
 }
 
 TEST_F(ScreenKitTest, AScreenshotIsAWindowSizedPngOfTheRunningScene) {
-  const std::string path = galleryPath("screen_kit_red");
+  const std::string path = galleryPath("screen_kit_sample");
   std::filesystem::remove(path);
   const unsigned long frames = Director::getInstance()->getTotalFrames();
-  ASSERT_TRUE(screenshot("screen_kit_red"));
+  ASSERT_TRUE(screenshot("screen_kit_sample"));
   std::vector<unsigned char> data = FileUtils::getInstance()->getDataFromFile(path);
   PixelImage image;
   ASSERT_TRUE(PngCodec::decode(data.data(), data.size(), &image));
