@@ -183,7 +183,9 @@ std::string SceneTestDriver::pressNode(const std::string& path, int holdFrames, 
   touchDown(point, id);
   step();
   std::vector<Node*> claimants = Director::getInstance()->getEventDispatcher()->getClaimingNodes(id);
-  if (claimants.empty() || !isSelfOrAncestor(claimants.front(), target)) {
+  const bool reached = std::any_of(claimants.begin(), claimants.end(),
+                                   [&](const Node* claimant) { return isSelfOrAncestor(claimant, target); });
+  if (!reached) {
     fault = "\"" + path + "\" at " + pointText(point) +
             (claimants.empty() ? " took no touch: nothing claimed it"
                                : " is covered by " + describe(claimants.front()));

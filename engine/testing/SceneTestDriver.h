@@ -48,8 +48,8 @@ class SceneTestDriver {
   // below the previous one, starting at `root` or the running scene), at the centre of its content on
   // screen. Each returns "" when the node took the touch, or says why not: missing, hidden (itself or an
   // ancestor), disabled (a widget not enabled or not touch-enabled, a disabled menu item or menu), off
-  // screen, or covered (the first claimant was neither the node nor one of its ancestors; that touch is
-  // then cancelled).
+  // screen, or covered (neither the node nor an ancestor claimed the touch: another claimant swallowed it or
+  // nothing claimed it; that touch is then cancelled).
   // Down, one step, up, one step.
   std::string tapNode(const std::string& path, Node* root = nullptr);
   // Down, one step, then `holdFrames` more steps; the touch stays down until release().

@@ -59,12 +59,12 @@ class TouchByNameTest : public ::testing::Test {
                        std::to_string(Director::getInstance()->getTotalFrames() - firstFrame));
     });
   }
-  // A full-screen layer above everything that takes every touch, as a modal dialog does.
-  void coverWithDialog() {
+  // A full-screen layer above everything that claims every touch; swallowing, as a modal dialog does.
+  void coverWithDialog(bool swallow = true) {
     LayerColor* dialog = LayerColor::create(Color4B(0, 0, 0, 128));
     dialog->setName("dialog");
     auto* listener = EventListenerTouchOneByOne::create();
-    listener->setSwallowTouches(true);
+    listener->setSwallowTouches(swallow);
     listener->onTouchBegan = [](Touch*, Event*) { return true; };
     Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, dialog);
     scene->addChild(dialog, 10);
@@ -118,11 +118,17 @@ TEST_F(TouchByNameTest, ATapOrPressIsRefusedWithTheReasonAndNothingReachesTheNod
   }
 }
 
-TEST_F(TouchByNameTest, ACoveringClaimantGetsItsTouchCancelledSoItHoldsNothing) {
-  coverWithDialog();
+TEST_F(TouchByNameTest, OnlyASwallowingClaimantCoversAndItsTouchIsCancelledSoItHoldsNothing) {
+  coverWithDialog(false);
+  EXPECT_EQ(driver.pressNode("btn_ok"), "")
+      << "a claimant in front that lets the touch through covers nothing";
+  EXPECT_EQ(Director::getInstance()->getEventDispatcher()->getClaimingNodes(0).size(), 2u);
+  driver.release();
+  EXPECT_EQ(events, (std::vector<std::string>{"btn_ok began @2", "btn_ok ended @3"}));
+
+  coverWithDialog(true);
   EXPECT_NE(driver.tapNode("btn_ok"), "");
-  std::vector<Node*> holders = Director::getInstance()->getEventDispatcher()->getClaimingNodes(0);
-  EXPECT_TRUE(holders.empty());
+  EXPECT_TRUE(Director::getInstance()->getEventDispatcher()->getClaimingNodes(0).empty());
 }
 
 TEST_F(TouchByNameTest, MenuItemsAreTappedThroughTheirMenuAndADisabledOneIsRefused) {
