@@ -6,6 +6,7 @@
 #include "engine/action/FiniteTimeAction.h"
 #include "engine/base/Director.h"
 #include "engine/base/Log.h"
+#include "engine/base/LookupAudit.h"
 #include "engine/base/Scheduler.h"
 #include "engine/editor/TimelineAction.h"
 
@@ -72,6 +73,7 @@ TimelineAction* ActionManagerEx::getActionByName(const std::string& file, const 
   }
   log(kLogTag, "no timeline \"%s\" in \"%s\"%s", name.c_str(), file.c_str(),
       slot == mRegistry.end() ? " (the layout is not loaded)" : "");
+  LookupAudit::record(LookupAudit::Kind::TIMELINE, name, keyForFile(file));
   return nullptr;
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/base/Log.h"
+#include "engine/base/LookupAudit.h"
 #include "engine/editor/Armature.h"
 #include "engine/editor/KeyframeSampler.h"
 
@@ -29,6 +30,7 @@ void ArmatureAnimation::play(const std::string& movement, int blendFrames, int l
                          [&](const MovementDesc& m) { return m.name == movement; });
   if (it == desc.movements.end()) {
     log("Armature", "armature \"%s\" has no movement \"%s\"", desc.name.c_str(), movement.c_str());
+    LookupAudit::record(LookupAudit::Kind::MOVEMENT, movement, desc.name);
     mMovement = nullptr;
     mMovementID.clear();
     mPlaying = false;

@@ -136,6 +136,7 @@ ui::Widget* GUIReader::build(const WidgetDesc& desc, std::map<std::string, Node*
   ui::Widget* widget = createOfKind(desc);
   if (!widget) return nullptr;
   widget->setName(desc.name);
+  widget->setLoadedFromLayout(true);
   if (!desc.name.empty()) widgetsByName.emplace(desc.name, widget);
   if (desc.tag) widget->setTag(*desc.tag);
   if (desc.anchor) widget->setAnchorPoint(Vec2(desc.anchor->x, desc.anchor->y));
@@ -144,6 +145,7 @@ ui::Widget* GUIReader::build(const WidgetDesc& desc, std::map<std::string, Node*
     auto* scroll = static_cast<ui::ScrollView*>(widget);
     const DescVec2& inner = desc.innerSize ? *desc.innerSize : desc.size;
     scroll->setInnerContainerSize(Size(inner.x, inner.y));
+    scroll->getInnerContainer()->setLoadedFromLayout(true);
   }
   widget->setPosition(desc.position.x, desc.position.y);
   widget->setScale(desc.scale.x, desc.scale.y);

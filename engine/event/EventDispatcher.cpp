@@ -223,6 +223,16 @@ void EventDispatcher::dispatchTouch(EventTouch::EventCode code, int touchId, con
   touch->release();
 }
 
+std::vector<Node*> EventDispatcher::getClaimingNodes(int touchId) const {
+  std::vector<Node*> nodes;
+  for (EventListener* l : orderedListeners()) {
+    if (l->getType() != EventListener::Type::TOUCH_ONE_BY_ONE) continue;
+    if (static_cast<EventListenerTouchOneByOne*>(l)->hasClaimed(touchId))
+      nodes.push_back(l->getAssociatedNode());
+  }
+  return nodes;
+}
+
 void EventDispatcher::dispatchKey(EventKeyboard::KeyCode code, bool pressed) {
   if (!mEnabled) return;
   Snapshot snapshot(orderedListeners());

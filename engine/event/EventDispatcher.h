@@ -47,6 +47,8 @@ class EventDispatcher {
   // Input on the engine thread: one phase of touch `touchId` at a design point (origin bottom-left).
   void dispatchTouch(EventTouch::EventCode code, int touchId, const Vec2& location);
   void dispatchKey(EventKeyboard::KeyCode code, bool pressed);
+  // The nodes whose one-by-one listeners hold touch `touchId`, front-most first.
+  std::vector<Node*> getClaimingNodes(int touchId) const;
 
   void setEnabled(bool enabled) { mEnabled = enabled; }
   bool isEnabled() const { return mEnabled; }

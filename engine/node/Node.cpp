@@ -7,6 +7,7 @@
 #include "engine/action/ActionManager.h"
 #include "engine/base/Director.h"
 #include "engine/base/Log.h"
+#include "engine/base/LookupAudit.h"
 #include "engine/base/Scheduler.h"
 #include "engine/event/EventDispatcher.h"
 #include "engine/event/Touch.h"
@@ -132,7 +133,22 @@ Node* Node::getChildByTag(int tag) const {
 Node* Node::getChildByName(const std::string& name) const {
   for (Node* child : mChildren)
     if (child->mName == name) return child;
+  auditMissingChild(name);
   return nullptr;
+}
+
+std::string Node::getNamePath() const {
+  std::string path;
+  for (const Node* node = this; node; node = node->mParent) {
+    if (node->mName.empty()) continue;
+    path = path.empty() ? node->mName : node->mName + "/" + path;
+  }
+  return path;
+}
+
+void Node::auditMissingChild(const std::string& name) const {
+  if (mLoadedFromLayout && LookupAudit::isEnabled())
+    LookupAudit::record(LookupAudit::Kind::CHILD, name, getNamePath());
 }
 
 void Node::setPosition(const Vec2& position) {

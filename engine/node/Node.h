@@ -61,6 +61,15 @@ class Node : public Ref {
   int getTag() const { return mTag; }
   void setName(const std::string& name) { mName = name; }
   const std::string& getName() const { return mName; }
+  // The names from the top-most ancestor down to this node, joined by "/" (unnamed nodes left out).
+  std::string getNamePath() const;
+
+  // Set by the layout reader on what it builds: a name lookup below such a node that finds nothing is a
+  // resource fault, reported to LookupAudit.
+  void setLoadedFromLayout(bool loaded) { mLoadedFromLayout = loaded; }
+  bool isLoadedFromLayout() const { return mLoadedFromLayout; }
+  // Reports a name lookup below this node that found nothing (only for nodes loaded from a layout).
+  void auditMissingChild(const std::string& name) const;
 
   // Geometry.
   virtual void setPosition(const Vec2& position);
@@ -210,6 +219,7 @@ class Node : public Ref {
   bool mCascadeOpacity = false;
   bool mCascadeColor = false;
   bool mRunning = false;
+  bool mLoadedFromLayout = false;
 };
 
 }  // namespace engine

@@ -1,12 +1,12 @@
 #include "engine/platform/FileUtils.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "engine/base/Log.h"
 
@@ -60,6 +60,12 @@ bool FileUtils::setWritablePath(const std::string& path) {
     return false;
   }
   return true;
+}
+
+void FileUtils::reset() {
+  mSearchPaths.clear();
+  mWritablePath = defaultWritablePath();
+  mFoundCache.clear();
 }
 
 void FileUtils::setSearchPaths(const std::vector<std::string>& paths) {
@@ -128,7 +134,10 @@ bool FileUtils::writeFileAtomically(const std::string& path, const void* data, s
   while (left > 0) {
     ssize_t w = write(fd, p, left);
     if (w < 0 && errno == EINTR) continue;
-    if (w <= 0) { ok = false; break; }
+    if (w <= 0) {
+      ok = false;
+      break;
+    }
     p += w;
     left -= static_cast<size_t>(w);
   }

@@ -8,18 +8,21 @@ namespace engine {
 
 // Resolves resource names through an ordered list of search paths and reads whole files.
 class FileUtils {
-public:
+ public:
   static FileUtils* getInstance();
 
   // The directory the game may write to, always ending in "/".
   const std::string& getWritablePath() const { return mWritablePath; }
-  // Host and tests choose the writable directory; it is created when missing. Returns false when it cannot be.
+  // Host and tests choose the writable directory; it is created when missing. Returns false when it cannot
+  // be.
   bool setWritablePath(const std::string& path);
 
   // Replaces the list; every entry gets a trailing "/".
   void setSearchPaths(const std::vector<std::string>& paths);
   void addSearchPath(const std::string& path);
   const std::vector<std::string>& getSearchPaths() const { return mSearchPaths; }
+  // Back to the start-up state: no search paths, the default writable directory, nothing cached.
+  void reset();
 
   // Absolute names are used as given; relative ones are tried against each search path in order.
   // Returns "" when the file is found nowhere.
@@ -34,7 +37,7 @@ public:
   // rename, fsync of the directory. Returns false (and logs why) when any step fails.
   static bool writeFileAtomically(const std::string& path, const void* data, size_t size);
 
-private:
+ private:
   FileUtils();
   std::string mWritablePath;
   std::vector<std::string> mSearchPaths;

@@ -1,5 +1,6 @@
 #include "engine/renderer/TextureCache.h"
 
+#include "engine/base/LookupAudit.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/renderer/Image.h"
 #include "engine/renderer/ImageManifest.h"
@@ -17,11 +18,13 @@ Texture2D* TextureCache::addImage(const std::string& filename) {
   Texture2D* texture = new Texture2D();
   Image* image = new Image();
   if (!image->initWithImageFile(filename) || !texture->initWithImage(image)) {
+    // Art is not shipped: a listed image is expected to be a placeholder; an unlisted one is a miss.
     const ImageManifest::Entry* listed = ImageManifest::getInstance()->find(filename);
     if (listed) {
       texture->initAsPlaceholder(filename, listed->width, listed->height, listed->hint);
     } else {
       texture->initAsPlaceholder(filename);
+      LookupAudit::record(LookupAudit::Kind::IMAGE, filename, "");
     }
   }
   image->release();

@@ -5,17 +5,15 @@
 
 #include "engine/base/Director.h"
 #include "engine/base/Log.h"
-#include "engine/editor/ActionManagerEx.h"
-#include "engine/editor/ArmatureDataManager.h"
-#include "engine/editor/GUIReader.h"
 #include "engine/event/EventDispatcher.h"
 #include "engine/node/Scene.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/testing/SceneTestDriver.h"
 
 namespace engine {
 
 void UiTestFixture::SetUp() {
-  Director::getInstance()->purge();
+  SceneTestDriver::resetEngine();
   mLogPath = mTemp.path() + "log.txt";
   setLogFile(mLogPath.c_str());
   FileUtils::getInstance()->setSearchPaths({std::string(BRINDO_TEST_DATA_DIR) + "/fixtures"});
@@ -25,10 +23,7 @@ void UiTestFixture::SetUp() {
 }
 
 void UiTestFixture::TearDown() {
-  GUIReader::destroyInstance();
-  ActionManagerEx::destroyInstance();
-  ArmatureDataManager::destroyInstance();
-  Director::getInstance()->purge();
+  SceneTestDriver::resetEngine();
   setLogFile(nullptr);
 }
 

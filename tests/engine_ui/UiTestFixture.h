@@ -11,7 +11,7 @@ namespace engine {
 
 class Scene;
 
-// A running scene on a fresh director, the fixtures folder on the search path and the log captured.
+// A running scene on a freshly reset engine, the fixtures folder on the search path and the log captured.
 class UiTestFixture : public ::testing::Test {
  public:
   // The text of a file below the fixtures folder ("" when there is none).

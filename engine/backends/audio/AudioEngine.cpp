@@ -21,6 +21,14 @@ void AudioEngine::setDevice(std::unique_ptr<AudioDevice> device) {
   mDevice->setEffectsVolume(mEffectsVolume);
 }
 
+void AudioEngine::reset() {
+  mMusicVolume = 1.0f;
+  mEffectsVolume = 1.0f;
+  mNextEffectId = 1;
+  mReportedMissing.clear();
+  mDevice = std::make_unique<RecordingAudioDevice>();
+}
+
 std::string AudioEngine::resolve(const std::string& path) {
   std::string full = path.empty() ? std::string() : FileUtils::getInstance()->fullPathForFilename(path);
   if (full.empty() && mReportedMissing.insert(path).second) {

@@ -43,6 +43,10 @@ class AudioEngine {
   void setEffectsVolume(float volume);
   float getEffectsVolume() const { return mEffectsVolume; }
 
+  // Back to the state of a new engine: a fresh recording device, full volumes, effect ids from 1, and
+  // missing files reported again.
+  void reset();
+
  private:
   AudioEngine();
   // The full path, or "" (logged once) when the file is found nowhere.

@@ -78,6 +78,10 @@ void HttpClient::deliver(uint64_t serial, HttpResult&& result) {
   response->release();
 }
 
+void HttpClient::reset() {
+  setTransport(nullptr);
+}
+
 void HttpClient::dropAll() {
   std::map<uint64_t, Pending> pending;
   pending.swap(mPending);

@@ -26,6 +26,8 @@ class HttpClient {
   // Replaces the transport (libcurl by default); pending requests are dropped without callbacks.
   void setTransport(std::unique_ptr<HttpTransport> transport);
   HttpTransport* getTransport() const { return mTransport.get(); }
+  // Drops every pending request without callbacks and puts the default transport back.
+  void reset();
 
  private:
   struct Pending {

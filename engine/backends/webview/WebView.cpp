@@ -47,4 +47,8 @@ const std::vector<WebView*>& WebView::getLiveViews() {
   return liveViews();
 }
 
+void WebView::destroyAll() {
+  while (!liveViews().empty()) liveViews().back()->destroy();
+}
+
 }  // namespace engine

@@ -38,6 +38,8 @@ class WebView {
 
   // Every live view, oldest first; the renderer draws the visible ones over the scene.
   static const std::vector<WebView*>& getLiveViews();
+  // Destroys every live view (between tests; whoever held one must not use it afterwards).
+  static void destroyAll();
 
  protected:
   WebView();
