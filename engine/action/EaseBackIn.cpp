@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/base/Create.h"
+
 namespace engine {
 
 namespace {
@@ -9,13 +11,7 @@ const float kOvershoot = 1.70158f;
 }  // namespace
 
 EaseBackIn* EaseBackIn::create(ActionInterval* action) {
-  EaseBackIn* e = new EaseBackIn();
-  if (!e->initWithAction(action)) {
-    delete e;
-    return nullptr;
-  }
-  e->autorelease();
-  return e;
+  return createWith(new EaseBackIn(), [&](EaseBackIn* e) { return e->initWithAction(action); });
 }
 
 float EaseBackIn::ease(float t) const {

@@ -2,16 +2,12 @@
 
 #include <cmath>
 
+#include "engine/base/Create.h"
+
 namespace engine {
 
 EaseBounceOut* EaseBounceOut::create(ActionInterval* action) {
-  EaseBounceOut* e = new EaseBounceOut();
-  if (!e->initWithAction(action)) {
-    delete e;
-    return nullptr;
-  }
-  e->autorelease();
-  return e;
+  return createWith(new EaseBounceOut(), [&](EaseBounceOut* e) { return e->initWithAction(action); });
 }
 
 float EaseBounceOut::ease(float t) const {

@@ -2,17 +2,16 @@
 
 #include <cmath>
 
+#include "engine/base/Create.h"
+
 namespace engine {
 
 EaseInOut* EaseInOut::create(ActionInterval* action, float rate) {
-  EaseInOut* e = new EaseInOut();
-  if (!e->initWithAction(action)) {
-    delete e;
-    return nullptr;
-  }
-  e->mRate = rate;
-  e->autorelease();
-  return e;
+  return createWith(new EaseInOut(), [&](EaseInOut* e) {
+    if (!e->initWithAction(action)) return false;
+    e->mRate = rate;
+    return true;
+  });
 }
 
 float EaseInOut::ease(float t) const {

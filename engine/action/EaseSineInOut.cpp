@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/base/Create.h"
+
 namespace engine {
 
 namespace {
@@ -9,13 +11,7 @@ const float kHalfPi = 1.57079632679f;
 }  // namespace
 
 EaseSineInOut* EaseSineInOut::create(ActionInterval* action) {
-  EaseSineInOut* e = new EaseSineInOut();
-  if (!e->initWithAction(action)) {
-    delete e;
-    return nullptr;
-  }
-  e->autorelease();
-  return e;
+  return createWith(new EaseSineInOut(), [&](EaseSineInOut* e) { return e->initWithAction(action); });
 }
 
 float EaseSineInOut::ease(float t) const {

@@ -3,15 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/base/Create.h"
 #include "engine/node/Node.h"
 
 namespace engine {
 
 FadeTo* FadeTo::create(float duration, uint8_t opacity) {
-  FadeTo* a = new FadeTo();
-  a->initWithDuration(duration, opacity);
-  a->autorelease();
-  return a;
+  return createWith(new FadeTo(), [&](FadeTo* a) { a->initWithDuration(duration, opacity); });
 }
 
 bool FadeTo::initWithDuration(float duration, uint8_t opacity) {

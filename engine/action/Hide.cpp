@@ -1,13 +1,12 @@
 #include "engine/action/Hide.h"
 
+#include "engine/base/Create.h"
 #include "engine/node/Node.h"
 
 namespace engine {
 
 Hide* Hide::create() {
-  Hide* a = new Hide();
-  a->autorelease();
-  return a;
+  return createWith(new Hide(), [](Hide*) {});
 }
 
 void Hide::update(float) {

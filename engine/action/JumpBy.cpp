@@ -2,18 +2,18 @@
 
 #include <cmath>
 
+#include "engine/base/Create.h"
 #include "engine/node/Node.h"
 
 namespace engine {
 
 JumpBy* JumpBy::create(float duration, const Vec2& delta, float height, int jumps) {
-  JumpBy* a = new JumpBy();
-  a->initWithDuration(duration);
-  a->mDelta = delta;
-  a->mHeight = height;
-  a->mJumps = jumps < 1 ? 1 : jumps;
-  a->autorelease();
-  return a;
+  return createWith(new JumpBy(), [&](JumpBy* a) {
+    a->initWithDuration(duration);
+    a->mDelta = delta;
+    a->mHeight = height;
+    a->mJumps = jumps < 1 ? 1 : jumps;
+  });
 }
 
 void JumpBy::startWithTarget(Node* target) {

@@ -1,15 +1,15 @@
 #include "engine/action/MoveTo.h"
 
+#include "engine/base/Create.h"
 #include "engine/node/Node.h"
 
 namespace engine {
 
 MoveTo* MoveTo::create(float duration, const Vec2& position) {
-  MoveTo* a = new MoveTo();
-  a->initWithDuration(duration);
-  a->mEnd = position;
-  a->autorelease();
-  return a;
+  return createWith(new MoveTo(), [&](MoveTo* a) {
+    a->initWithDuration(duration);
+    a->mEnd = position;
+  });
 }
 
 void MoveTo::startWithTarget(Node* target) {

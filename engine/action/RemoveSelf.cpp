@@ -1,14 +1,12 @@
 #include "engine/action/RemoveSelf.h"
 
+#include "engine/base/Create.h"
 #include "engine/node/Node.h"
 
 namespace engine {
 
 RemoveSelf* RemoveSelf::create(bool cleanup) {
-  RemoveSelf* a = new RemoveSelf();
-  a->mCleanup = cleanup;
-  a->autorelease();
-  return a;
+  return createWith(new RemoveSelf(), [&](RemoveSelf* a) { a->mCleanup = cleanup; });
 }
 
 void RemoveSelf::update(float) {

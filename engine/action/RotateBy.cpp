@@ -1,15 +1,15 @@
 #include "engine/action/RotateBy.h"
 
+#include "engine/base/Create.h"
 #include "engine/node/Node.h"
 
 namespace engine {
 
 RotateBy* RotateBy::create(float duration, float degrees) {
-  RotateBy* a = new RotateBy();
-  a->initWithDuration(duration);
-  a->mDelta = degrees;
-  a->autorelease();
-  return a;
+  return createWith(new RotateBy(), [&](RotateBy* a) {
+    a->initWithDuration(duration);
+    a->mDelta = degrees;
+  });
 }
 
 void RotateBy::startWithTarget(Node* target) {

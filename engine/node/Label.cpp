@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/base/Create.h"
 #include "engine/base/Director.h"
 #include "engine/node/BMFontConfiguration.h"
 #include "engine/renderer/FontMetrics.h"
@@ -23,38 +24,36 @@ Label::~Label() {
 Label* Label::createWithSystemFont(const std::string& text, const std::string& font, float fontSize,
                                    const Size& dimensions, TextHAlignment hAlignment,
                                    TextVAlignment vAlignment) {
-  Label* label = new Label();
-  label->init();
-  label->mFontName = font;
-  label->mFontSize = fontSize;
-  label->mDimensions = dimensions;
-  label->mHAlignment = hAlignment;
-  label->mVAlignment = vAlignment;
-  label->mText = text;
-  label->layout();
-  label->autorelease();
-  return label;
+  return createWith(new Label(), [&](Label* label) {
+    label->init();
+    label->mFontName = font;
+    label->mFontSize = fontSize;
+    label->mDimensions = dimensions;
+    label->mHAlignment = hAlignment;
+    label->mVAlignment = vAlignment;
+    label->mText = text;
+    label->layout();
+  });
 }
 
 Label* Label::createWithBMFont(const std::string& fntFile, const std::string& text, TextHAlignment hAlignment,
                                float maxLineWidth) {
-  Label* label = new Label();
-  label->init();
-  label->mHAlignment = hAlignment;
-  label->mDimensions = Size(maxLineWidth, 0);
-  label->mFontSize = kFallbackFontSize;
-  label->mFontName = fntFile;
-  if (BMFontConfiguration* config = BMFontConfiguration::create(fntFile)) {
-    config->retain();
-    label->mBMFont = config;
-    Texture2D* texture = Director::getInstance()->getTextureCache()->addImage(config->getTextureFile());
-    if (texture) texture->retain();
-    label->mBMTexture = texture;
-  }
-  label->mText = text;
-  label->layout();
-  label->autorelease();
-  return label;
+  return createWith(new Label(), [&](Label* label) {
+    label->init();
+    label->mHAlignment = hAlignment;
+    label->mDimensions = Size(maxLineWidth, 0);
+    label->mFontSize = kFallbackFontSize;
+    label->mFontName = fntFile;
+    if (BMFontConfiguration* config = BMFontConfiguration::create(fntFile)) {
+      config->retain();
+      label->mBMFont = config;
+      Texture2D* texture = Director::getInstance()->getTextureCache()->addImage(config->getTextureFile());
+      if (texture) texture->retain();
+      label->mBMTexture = texture;
+    }
+    label->mText = text;
+    label->layout();
+  });
 }
 
 void Label::setString(const std::string& text) {

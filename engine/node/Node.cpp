@@ -5,6 +5,7 @@
 
 #include "engine/action/Action.h"
 #include "engine/action/ActionManager.h"
+#include "engine/base/Create.h"
 #include "engine/base/Director.h"
 #include "engine/base/Log.h"
 #include "engine/base/Scheduler.h"
@@ -21,13 +22,7 @@ unsigned long sNextArrival = 1;
 Node::Node() = default;
 
 Node* Node::create() {
-  Node* node = new Node();
-  if (!node->init()) {
-    delete node;
-    return nullptr;
-  }
-  node->autorelease();
-  return node;
+  return createInit(new Node());
 }
 
 bool Node::init() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/base/Create.h"
 #include "engine/event/Touch.h"
 #include "engine/renderer/Renderer.h"
 
@@ -14,13 +15,7 @@ const float kBounceReturn = 0.3f;
 }  // namespace
 
 ScrollView* ScrollView::create() {
-  auto* view = new ScrollView();
-  if (!view->init()) {
-    delete view;
-    return nullptr;
-  }
-  view->autorelease();
-  return view;
+  return createInit(new ScrollView());
 }
 
 bool ScrollView::init() {

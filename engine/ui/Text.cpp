@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/base/Create.h"
 #include "engine/renderer/FontMetrics.h"
 #include "engine/renderer/Renderer.h"
 #include "engine/ui/TextLines.h"
@@ -11,14 +12,11 @@ namespace engine {
 namespace ui {
 
 Text* Text::create() {
-  auto* text = new Text();
-  if (!text->init()) {
-    delete text;
-    return nullptr;
-  }
-  text->autorelease();
-  text->relayout();
-  return text;
+  return createWith(new Text(), [&](Text* text) {
+    if (!text->init()) return false;
+    text->relayout();
+    return true;
+  });
 }
 
 Text* Text::create(const std::string& string, const std::string& fontName, float fontSize) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/base/Create.h"
 #include "engine/base/Director.h"
 #include "engine/node/BMFontConfiguration.h"
 #include "engine/renderer/FontMetrics.h"
@@ -22,14 +23,11 @@ const float kFallbackSize = 24;
 }  // namespace
 
 TextBMFont* TextBMFont::create() {
-  auto* text = new TextBMFont();
-  if (!text->init()) {
-    delete text;
-    return nullptr;
-  }
-  text->autorelease();
-  text->relayout();
-  return text;
+  return createWith(new TextBMFont(), [&](TextBMFont* text) {
+    if (!text->init()) return false;
+    text->relayout();
+    return true;
+  });
 }
 
 TextBMFont* TextBMFont::create(const std::string& string, const std::string& fntFile) {

@@ -1,5 +1,6 @@
 #include "engine/ui/Widget.h"
 
+#include "engine/base/Create.h"
 #include "engine/base/Director.h"
 #include "engine/event/EventDispatcher.h"
 #include "engine/event/EventListenerTouchOneByOne.h"
@@ -13,13 +14,7 @@ namespace ui {
 Widget::Widget() = default;
 
 Widget* Widget::create() {
-  auto* widget = new Widget();
-  if (!widget->init()) {
-    delete widget;
-    return nullptr;
-  }
-  widget->autorelease();
-  return widget;
+  return createInit(new Widget());
 }
 
 bool Widget::init() {
