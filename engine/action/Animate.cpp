@@ -37,4 +37,8 @@ void Animate::update(float t) {
   sprite->setSpriteFrame(frames[index]);
 }
 
+Animate* Animate::clone() const {
+  return create(mAnimation);
+}
+
 }  // namespace engine

@@ -33,4 +33,8 @@ void BezierBy::update(float t) {
   mApplied = now;
 }
 
+BezierBy* BezierBy::clone() const {
+  return create(mDuration, mConfig);
+}
+
 }  // namespace engine

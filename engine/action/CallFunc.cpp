@@ -20,4 +20,8 @@ void CallFunc::update(float) {
   execute();
 }
 
+CallFunc* CallFunc::clone() const {
+  return create(mFunction);
+}
+
 }  // namespace engine

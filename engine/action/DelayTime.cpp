@@ -8,4 +8,8 @@ DelayTime* DelayTime::create(float duration) {
   return createWith(new DelayTime(), [&](DelayTime* a) { a->initWithDuration(duration); });
 }
 
+DelayTime* DelayTime::clone() const {
+  return create(mDuration);
+}
+
 }  // namespace engine

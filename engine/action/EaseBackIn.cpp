@@ -19,4 +19,8 @@ float EaseBackIn::ease(float t) const {
   return t * t * ((s + 1) * t - s);
 }
 
+EaseBackIn* EaseBackIn::clone() const {
+  return create(mInner->clone());
+}
+
 }  // namespace engine

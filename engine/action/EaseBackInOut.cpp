@@ -22,4 +22,8 @@ float EaseBackInOut::ease(float t) const {
   return 0.5f * (t * t * ((s + 1) * t + s)) + 1;
 }
 
+EaseBackInOut* EaseBackInOut::clone() const {
+  return create(mInner->clone());
+}
+
 }  // namespace engine

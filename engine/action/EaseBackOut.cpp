@@ -20,4 +20,8 @@ float EaseBackOut::ease(float t) const {
   return t * t * ((s + 1) * t + s) + 1;
 }
 
+EaseBackOut* EaseBackOut::clone() const {
+  return create(mInner->clone());
+}
+
 }  // namespace engine

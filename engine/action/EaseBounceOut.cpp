@@ -24,4 +24,8 @@ float EaseBounceOut::ease(float t) const {
   return 7.5625f * t * t + 0.984375f;
 }
 
+EaseBounceOut* EaseBounceOut::clone() const {
+  return create(mInner->clone());
+}
+
 }  // namespace engine

@@ -24,4 +24,8 @@ float EaseElasticOut::ease(float t) const {
   return std::pow(2.0f, -10 * t) * std::sin((t - s) * 4 * kHalfPi / mPeriod) + 1;
 }
 
+EaseElasticOut* EaseElasticOut::clone() const {
+  return create(mInner->clone(), mPeriod);
+}
+
 }  // namespace engine

@@ -18,4 +18,8 @@ float EaseIn::ease(float t) const {
   return std::pow(t, mRate);
 }
 
+EaseIn* EaseIn::clone() const {
+  return create(mInner->clone(), mRate);
+}
+
 }  // namespace engine

@@ -19,4 +19,8 @@ float EaseInOut::ease(float t) const {
   return 1 - 0.5f * std::pow(2 - 2 * t, mRate);
 }
 
+EaseInOut* EaseInOut::clone() const {
+  return create(mInner->clone(), mRate);
+}
+
 }  // namespace engine

@@ -18,4 +18,8 @@ float EaseOut::ease(float t) const {
   return std::pow(t, 1 / mRate);
 }
 
+EaseOut* EaseOut::clone() const {
+  return create(mInner->clone(), mRate);
+}
+
 }  // namespace engine

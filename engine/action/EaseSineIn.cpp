@@ -18,4 +18,8 @@ float EaseSineIn::ease(float t) const {
   return 1 - std::cos(t * kHalfPi);
 }
 
+EaseSineIn* EaseSineIn::clone() const {
+  return create(mInner->clone());
+}
+
 }  // namespace engine

@@ -18,4 +18,8 @@ float EaseSineInOut::ease(float t) const {
   return 0.5f * (1 - std::cos(t * 2 * kHalfPi));
 }
 
+EaseSineInOut* EaseSineInOut::clone() const {
+  return create(mInner->clone());
+}
+
 }  // namespace engine

@@ -18,4 +18,8 @@ float EaseSineOut::ease(float t) const {
   return std::sin(t * kHalfPi);
 }
 
+EaseSineOut* EaseSineOut::clone() const {
+  return create(mInner->clone());
+}
+
 }  // namespace engine

@@ -8,4 +8,8 @@ FadeOut* FadeOut::create(float duration) {
   return createWith(new FadeOut(), [&](FadeOut* a) { a->initWithDuration(duration, 0); });
 }
 
+FadeOut* FadeOut::clone() const {
+  return create(mDuration);
+}
+
 }  // namespace engine

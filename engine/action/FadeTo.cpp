@@ -30,4 +30,8 @@ void FadeTo::update(float t) {
   mTarget->setOpacity(static_cast<uint8_t>(std::lround(value)));
 }
 
+FadeTo* FadeTo::clone() const {
+  return create(mDuration, mEnd);
+}
+
 }  // namespace engine

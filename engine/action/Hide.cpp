@@ -13,4 +13,8 @@ void Hide::update(float) {
   if (mTarget) mTarget->setVisible(false);
 }
 
+Hide* Hide::clone() const {
+  return create();
+}
+
 }  // namespace engine

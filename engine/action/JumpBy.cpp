@@ -30,4 +30,8 @@ void JumpBy::update(float t) {
   mApplied = now;
 }
 
+JumpBy* JumpBy::clone() const {
+  return create(mDuration, mDelta, mHeight, mJumps);
+}
+
 }  // namespace engine

@@ -24,4 +24,8 @@ void MoveBy::update(float t) {
   mApplied = now;
 }
 
+MoveBy* MoveBy::clone() const {
+  return create(mDuration, mDelta);
+}
+
 }  // namespace engine

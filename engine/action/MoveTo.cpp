@@ -21,4 +21,8 @@ void MoveTo::update(float t) {
   if (mTarget) mTarget->setPosition(mStart + (mEnd - mStart) * t);
 }
 
+MoveTo* MoveTo::clone() const {
+  return create(mDuration, mEnd);
+}
+
 }  // namespace engine

@@ -13,4 +13,8 @@ void RemoveSelf::update(float) {
   if (mTarget) mTarget->removeFromParentAndCleanup(mCleanup);
 }
 
+RemoveSelf* RemoveSelf::clone() const {
+  return create(mCleanup);
+}
+
 }  // namespace engine

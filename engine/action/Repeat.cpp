@@ -50,4 +50,8 @@ void Repeat::update(float t) {
   release();
 }
 
+Repeat* Repeat::clone() const {
+  return create(mInner->clone(), mTimes);
+}
+
 }  // namespace engine

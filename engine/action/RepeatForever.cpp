@@ -57,4 +57,8 @@ void RepeatForever::step(float dt) {
   release();
 }
 
+RepeatForever* RepeatForever::clone() const {
+  return create(mInner->clone());
+}
+
 }  // namespace engine

@@ -24,4 +24,8 @@ void RotateBy::update(float t) {
   mApplied = now;
 }
 
+RotateBy* RotateBy::clone() const {
+  return create(mDuration, mDelta);
+}
+
 }  // namespace engine

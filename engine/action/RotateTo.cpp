@@ -27,4 +27,8 @@ void RotateTo::update(float t) {
   if (mTarget) mTarget->setRotation(mStart + mDiff * t);
 }
 
+RotateTo* RotateTo::clone() const {
+  return create(mDuration, mEnd);
+}
+
 }  // namespace engine

@@ -29,4 +29,8 @@ void ScaleTo::update(float t) {
   mTarget->setScaleY(mStartY + (mEndY - mStartY) * t);
 }
 
+ScaleTo* ScaleTo::clone() const {
+  return create(mDuration, mEndX, mEndY);
+}
+
 }  // namespace engine

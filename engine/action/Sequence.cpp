@@ -67,4 +67,10 @@ void Sequence::update(float t) {
   release();
 }
 
+Sequence* Sequence::clone() const {
+  std::vector<FiniteTimeAction*> copies;
+  for (const FiniteTimeAction* a : mActions) copies.push_back(a->clone());
+  return create(copies);
+}
+
 }  // namespace engine

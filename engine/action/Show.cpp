@@ -13,4 +13,8 @@ void Show::update(float) {
   if (mTarget) mTarget->setVisible(true);
 }
 
+Show* Show::clone() const {
+  return create();
+}
+
 }  // namespace engine

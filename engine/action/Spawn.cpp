@@ -64,4 +64,10 @@ void Spawn::update(float t) {
   release();
 }
 
+Spawn* Spawn::clone() const {
+  std::vector<FiniteTimeAction*> copies;
+  for (const FiniteTimeAction* a : mActions) copies.push_back(a->clone());
+  return create(copies);
+}
+
 }  // namespace engine

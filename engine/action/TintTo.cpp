@@ -32,4 +32,8 @@ void TintTo::update(float t) {
   mTarget->setColor(Color3B(mix(mStart.r, mEnd.r, t), mix(mStart.g, mEnd.g, t), mix(mStart.b, mEnd.b, t)));
 }
 
+TintTo* TintTo::clone() const {
+  return create(mDuration, mEnd.r, mEnd.g, mEnd.b);
+}
+
 }  // namespace engine
