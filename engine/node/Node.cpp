@@ -95,6 +95,10 @@ void Node::removeFromParentAndCleanup(bool cleanup) {
   if (mParent) mParent->removeChild(this, cleanup);
 }
 
+void Node::removeChildByTag(int tag, bool cleanup) {
+  if (Node* child = getChildByTag(tag)) removeChild(child, cleanup);
+}
+
 void Node::removeAllChildren() {
   removeAllChildrenWithCleanup(true);
 }
@@ -242,8 +246,16 @@ Vec2 Node::convertToWorldSpace(const Vec2& nodePoint) const {
   return getNodeToWorldTransform().apply(nodePoint);
 }
 
+Vec2 Node::convertToNodeSpaceAR(const Vec2& worldPoint) const {
+  return convertToNodeSpace(worldPoint) - getAnchorPointInPoints();
+}
+
 Vec2 Node::convertTouchToNodeSpace(const Touch* touch) const {
   return touch ? convertToNodeSpace(touch->getLocation()) : Vec2::ZERO;
+}
+
+EventDispatcher* Node::getEventDispatcher() const {
+  return Director::getInstance()->getEventDispatcher();
 }
 
 Action* Node::runAction(Action* action) {
