@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/base/Create.h"
+#include "engine/base/Log.h"
 #include "engine/event/Touch.h"
 #include "engine/renderer/Renderer.h"
 
@@ -63,6 +64,19 @@ void ScrollView::removeAllChildrenWithCleanup(bool cleanup) {
 
 Node* ScrollView::getChildByName(const std::string& name) const {
   return mInner->getChildByName(name);
+}
+
+Node* ScrollView::getChildByTag(int tag) const {
+  return mInner->getChildByTag(tag);
+}
+
+void ScrollView::setDirection(int direction) {
+  if (direction < static_cast<int>(Direction::NONE) || direction > static_cast<int>(Direction::BOTH)) {
+    log("ScrollView", "setDirection: %d is not a direction (0 none, 1 vertical, 2 horizontal, 3 both)",
+        direction);
+    return;
+  }
+  mDirection = static_cast<Direction>(direction);
 }
 
 Vec2 ScrollView::minInnerPosition() const {

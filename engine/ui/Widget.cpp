@@ -40,6 +40,7 @@ void Widget::setTouchEnabled(bool enabled) {
     mListener = EventListenerTouchOneByOne::create();
     mListener->retain();
     mListener->setSwallowTouches(true);
+    mListener->setOwnedByNode(true);
     mListener->onTouchBegan = [this](Touch* touch, Event* event) { return onTouchBegan(touch, event); };
     mListener->onTouchMoved = [this](Touch* touch, Event* event) { onTouchMoved(touch, event); };
     mListener->onTouchEnded = [this](Touch* touch, Event* event) { onTouchEnded(touch, event); };
