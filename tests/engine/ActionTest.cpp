@@ -309,6 +309,7 @@ TEST_F(ActionTest, OneInstanceDrivesOneNodeAndACloneRunsIndependently) {
   int calls = 0;
   auto* move = EaseIn::create(MoveBy::create(0.5f, Vec2(60, 0)), 2);
   auto* sequence = Sequence::create(move, CallFunc::create([&] { ++calls; }), nullptr);
+  sequence->retain();
   node->runAction(sequence);
   driver.step(10);
   // The running instance is refused on a second node and on its own; the first run is untouched.
@@ -325,6 +326,7 @@ TEST_F(ActionTest, OneInstanceDrivesOneNodeAndACloneRunsIndependently) {
   // Once done, the same instance may run again.
   node->runAction(sequence);
   EXPECT_EQ(node->getNumberOfRunningActions(), 1u);
+  sequence->release();
 }
 
 TEST_F(ActionTest, EveryActionClonesWithItsSettings) {
@@ -400,6 +402,7 @@ TEST_F(ActionTest, EveryActionClonesWithItsSettings) {
   looping->runAction(forever);
   node->runAction(forever->clone());
   Node* doomed = Node::create();
+  doomed->retain();
   scene->addChild(doomed);
   auto* call = CallFunc::create([&] { ++calls; });
   node->runAction(call);
@@ -409,6 +412,7 @@ TEST_F(ActionTest, EveryActionClonesWithItsSettings) {
   EXPECT_FLOAT_EQ(node->getRotation(), looping->getRotation());
   EXPECT_EQ(calls, 2);
   EXPECT_EQ(doomed->getParent(), nullptr);
+  doomed->release();
 }
 
 TEST_F(ActionTest, RemovingSomeNodesActionsKeepsTheOthersInTheirRunOrder) {
