@@ -82,10 +82,6 @@ size_t ActionManager::getNumberOfRunningActionsInTarget(const Node* target) cons
   return it == mByTarget.end() ? 0 : it->second.size();
 }
 
-bool ActionManager::isRunning(const Action* action) const {
-  return mByAction.count(action) > 0;
-}
-
 void ActionManager::compactIfSparse() {
   if (mRemoved >= kMinSweep && mRemoved * 2 >= mOrder.size()) compact();
 }

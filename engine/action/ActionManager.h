@@ -27,8 +27,6 @@ class ActionManager {
   void removeAllActionsFromTarget(const Node* target);
   void removeAllActions();
   size_t getNumberOfRunningActionsInTarget(const Node* target) const;
-  // Whether the action is held, running or waiting for its first step.
-  bool isRunning(const Action* action) const;
 
   // One step of every active action.
   void update(float dt);
@@ -40,7 +38,8 @@ class ActionManager {
     unsigned long firstTick;
     bool started;
   };
-  // Unlists the entry everywhere but in the run order and hands back its action to release.
+  // Marks the entry removed and forgets its action, which it hands back to be released; the caller takes
+  // the entry out of its node's list.
   Action* unlist(Entry* entry);
   void compactIfSparse();
   void compact();
