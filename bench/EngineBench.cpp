@@ -39,6 +39,32 @@ void BM_FrameWith5000AnimatedNodes(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameWith5000AnimatedNodes)->Unit(benchmark::kMicrosecond);
 
+// Leaving a scene whose nodes all run an action: the frame that replaces it exits, cleans up and frees
+// every node. Expected to grow linearly with the node count.
+void BM_SceneTeardown(benchmark::State& state) {
+  SceneTestDriver driver;
+  const int nodes = static_cast<int>(state.range(0));
+  Director* director = Director::getInstance();
+  director->runWithScene(Scene::create());
+  driver.step();
+  for (auto _ : state) {
+    state.PauseTiming();
+    Scene* scene = Scene::create();
+    for (int i = 0; i < nodes; ++i) {
+      Node* n = Node::create();
+      n->runAction(RepeatForever::create(MoveBy::create(0.5f, Vec2(1, 0))));
+      scene->addChild(n);
+    }
+    director->replaceScene(scene);
+    driver.step();
+    director->replaceScene(Scene::create());
+    state.ResumeTiming();
+    driver.step();
+  }
+  state.counters["nodes"] = nodes;
+}
+BENCHMARK(BM_SceneTeardown)->Arg(500)->Arg(5000)->Arg(50000)->Unit(benchmark::kMicrosecond);
+
 // A full tap (began, ended) on a scene of 1,000 non-swallowing listeners that all claim.
 void BM_TouchDispatchAmong1000Listeners(benchmark::State& state) {
   SceneTestDriver driver;

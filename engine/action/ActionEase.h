@@ -8,6 +8,7 @@ namespace engine {
 // [0, 1] (back and elastic curves overshoot).
 class ActionEase : public ActionInterval {
  public:
+  ActionEase* clone() const override = 0;
   ~ActionEase() override;
   void startWithTarget(Node* target) override;
   void stop() override;

@@ -7,6 +7,7 @@ namespace engine {
 // An action that happens at once, on its first step.
 class ActionInstant : public FiniteTimeAction {
  public:
+  ActionInstant* clone() const override = 0;
   void startWithTarget(Node* target) override;
   void step(float dt) override;
   bool isDone() const override { return mDone; }

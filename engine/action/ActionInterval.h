@@ -8,6 +8,7 @@ namespace engine {
 // It is done at the first step where elapsed reaches the duration, and that step calls update(1).
 class ActionInterval : public FiniteTimeAction {
  public:
+  ActionInterval* clone() const override = 0;
   void startWithTarget(Node* target) override;
   void step(float dt) override;
   bool isDone() const override;

@@ -4,10 +4,16 @@
 
 #include "engine/action/Action.h"
 #include "engine/base/Director.h"
+#include "engine/base/Log.h"
 #include "engine/base/Scheduler.h"
 #include "engine/node/Node.h"
 
 namespace engine {
+
+namespace {
+// Removed slots are swept once they make up half of the run order and at least this many.
+const size_t kMinSweep = 64;
+}  // namespace
 
 ActionManager::~ActionManager() {
   removeAllActions();
@@ -15,73 +21,106 @@ ActionManager::~ActionManager() {
 
 void ActionManager::addAction(Action* action, Node* target) {
   if (!action || !target) return;
+  if (mByAction.count(action)) {
+    log("ActionManager", "runAction: this action is already running on a node; run a clone() of it instead");
+    return;
+  }
   action->retain();
-  mEntries.push_back({action, target, Director::getInstance()->getScheduler()->firstTickForNewWork(), false});
-  ++mCounts[target];
+  mOrder.push_back(std::unique_ptr<Entry>(
+      new Entry{action, target, Director::getInstance()->getScheduler()->firstTickForNewWork(), false}));
+  Entry* entry = mOrder.back().get();
+  mByTarget[target].push_back(entry);
+  mByAction[action] = entry;
 }
 
-void ActionManager::drop(size_t index) {
-  Entry& e = mEntries[index];
-  if (!e.action) return;
-  Action* action = e.action;
-  e.action = nullptr;
-  auto it = mCounts.find(e.target);
-  if (it != mCounts.end() && --it->second == 0) mCounts.erase(it);
-  action->release();
+Action* ActionManager::unlist(Entry* entry) {
+  Action* action = entry->action;
+  entry->action = nullptr;
+  ++mRemoved;
+  mByAction.erase(action);
+  return action;
 }
 
 void ActionManager::removeAction(Action* action) {
-  for (size_t i = 0; i < mEntries.size(); ++i)
-    if (mEntries[i].action == action) drop(i);
-  compact();
+  auto found = mByAction.find(action);
+  if (found == mByAction.end()) return;
+  Entry* entry = found->second;
+  auto list = mByTarget.find(entry->target);
+  if (list != mByTarget.end()) {
+    std::vector<Entry*>& entries = list->second;
+    entries.erase(std::find(entries.begin(), entries.end(), entry));
+    if (entries.empty()) mByTarget.erase(list);
+  }
+  unlist(entry)->release();
+  compactIfSparse();
 }
 
 void ActionManager::removeAllActionsFromTarget(const Node* target) {
-  if (mCounts.find(target) == mCounts.end()) return;
-  for (size_t i = 0; i < mEntries.size(); ++i)
-    if (mEntries[i].action && mEntries[i].target == target) drop(i);
-  compact();
+  auto list = mByTarget.find(target);
+  if (list == mByTarget.end()) return;
+  // Releasing may free other nodes, which remove their own actions: unlist everything first.
+  std::vector<Entry*> entries = std::move(list->second);
+  mByTarget.erase(list);
+  std::vector<Action*> released;
+  released.reserve(entries.size());
+  for (Entry* entry : entries) released.push_back(unlist(entry));
+  for (Action* action : released) action->release();
+  compactIfSparse();
 }
 
 void ActionManager::removeAllActions() {
-  for (size_t i = 0; i < mEntries.size(); ++i) drop(i);
+  std::vector<Action*> released;
+  for (auto& entry : mOrder)
+    if (entry->action) released.push_back(unlist(entry.get()));
+  mByTarget.clear();
+  for (Action* action : released) action->release();
   compact();
 }
 
 size_t ActionManager::getNumberOfRunningActionsInTarget(const Node* target) const {
-  auto it = mCounts.find(target);
-  return it == mCounts.end() ? 0 : it->second;
+  auto it = mByTarget.find(target);
+  return it == mByTarget.end() ? 0 : it->second.size();
+}
+
+void ActionManager::compactIfSparse() {
+  if (mRemoved >= kMinSweep && mRemoved * 2 >= mOrder.size()) compact();
 }
 
 void ActionManager::compact() {
-  if (mIterating > 0) return;
-  mEntries.erase(std::remove_if(mEntries.begin(), mEntries.end(), [](const Entry& e) { return !e.action; }),
-                 mEntries.end());
+  if (mIterating > 0 || mRemoved == 0) return;
+  mOrder.erase(std::remove_if(mOrder.begin(), mOrder.end(),
+                              [](const std::unique_ptr<Entry>& e) { return !e->action; }),
+               mOrder.end());
+  mRemoved = 0;
 }
 
 void ActionManager::update(float dt) {
   unsigned long tick = Director::getInstance()->getScheduler()->getTick();
   ++mIterating;
-  for (size_t i = 0; i < mEntries.size(); ++i) {
-    Entry e = mEntries[i];
-    if (!e.action || e.firstTick > tick || !e.target->isRunning()) continue;
+  // Entries added while stepping are appended and wait for their first tick; slots stay put until the end.
+  for (size_t i = 0; i < mOrder.size(); ++i) {
+    Entry* entry = mOrder[i].get();
+    Action* action = entry->action;
+    Node* target = entry->target;
+    if (!action || entry->firstTick > tick || !target->isRunning()) continue;
     // Both stay alive through the step even when the step removes the node (B9).
-    e.action->retain();
-    e.target->retain();
-    if (!e.started) {
-      mEntries[i].started = true;
-      e.action->startWithTarget(e.target);
+    action->retain();
+    target->retain();
+    if (!entry->started) {
+      entry->started = true;
+      action->startWithTarget(target);
     }
-    e.action->step(dt);
-    if (mEntries[i].action == e.action && e.action->isDone()) {
-      e.action->stop();
-      drop(i);
+    action->step(dt);
+    if (entry->action == action && action->isDone()) {
+      action->stop();
+      // stop() may itself have removed the action.
+      if (entry->action == action) removeAction(action);
     }
-    e.target->release();
-    e.action->release();
+    target->release();
+    action->release();
   }
   --mIterating;
-  compact();
+  compactIfSparse();
 }
 
 }  // namespace engine

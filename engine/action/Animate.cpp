@@ -3,18 +3,18 @@
 #include <algorithm>
 
 #include "engine/action/Animation.h"
+#include "engine/base/Create.h"
 #include "engine/node/Sprite.h"
 
 namespace engine {
 
 Animate* Animate::create(Animation* animation) {
   if (!animation || animation->getFrames().empty()) return nullptr;
-  Animate* a = new Animate();
-  animation->retain();
-  a->mAnimation = animation;
-  a->initWithDuration(animation->getDuration());
-  a->autorelease();
-  return a;
+  return createWith(new Animate(), [&](Animate* a) {
+    animation->retain();
+    a->mAnimation = animation;
+    a->initWithDuration(animation->getDuration());
+  });
 }
 
 Animate::~Animate() {
@@ -35,6 +35,10 @@ void Animate::update(float t) {
   if (index == mShown) return;
   mShown = index;
   sprite->setSpriteFrame(frames[index]);
+}
+
+Animate* Animate::clone() const {
+  return create(mAnimation);
 }
 
 }  // namespace engine

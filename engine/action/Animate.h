@@ -12,6 +12,7 @@ class Animate : public ActionInterval {
  public:
   // Null for a null or empty animation.
   static Animate* create(Animation* animation);
+  Animate* clone() const override;
   ~Animate() override;
   void startWithTarget(Node* target) override;
   void update(float t) override;

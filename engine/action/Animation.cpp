@@ -1,5 +1,6 @@
 #include "engine/action/Animation.h"
 
+#include "engine/base/Create.h"
 #include "engine/base/Director.h"
 #include "engine/node/SpriteFrame.h"
 #include "engine/renderer/Texture2D.h"
@@ -8,9 +9,7 @@
 namespace engine {
 
 Animation* Animation::create() {
-  Animation* a = new Animation();
-  a->autorelease();
-  return a;
+  return createWith(new Animation(), [](Animation*) {});
 }
 
 Animation* Animation::createWithSpriteFrames(const std::vector<SpriteFrame*>& frames, float delayPerUnit) {

@@ -1,5 +1,6 @@
 #include "engine/action/BezierBy.h"
 
+#include "engine/base/Create.h"
 #include "engine/node/Node.h"
 
 namespace engine {
@@ -12,11 +13,10 @@ float bezier(float a, float b, float c, float d, float t) {
 }  // namespace
 
 BezierBy* BezierBy::create(float duration, const BezierConfig& config) {
-  BezierBy* a = new BezierBy();
-  a->initWithDuration(duration);
-  a->mConfig = config;
-  a->autorelease();
-  return a;
+  return createWith(new BezierBy(), [&](BezierBy* a) {
+    a->initWithDuration(duration);
+    a->mConfig = config;
+  });
 }
 
 void BezierBy::startWithTarget(Node* target) {
@@ -31,6 +31,10 @@ void BezierBy::update(float t) {
            bezier(0, c.controlPoint_1.y, c.controlPoint_2.y, c.endPosition.y, t));
   mTarget->setPosition(mTarget->getPosition() + (now - mApplied));
   mApplied = now;
+}
+
+BezierBy* BezierBy::clone() const {
+  return create(mDuration, mConfig);
 }
 
 }  // namespace engine

@@ -16,6 +16,7 @@ struct BezierConfig {
 class BezierBy : public ActionInterval {
  public:
   static BezierBy* create(float duration, const BezierConfig& config);
+  BezierBy* clone() const override;
   void startWithTarget(Node* target) override;
   void update(float t) override;
 

@@ -1,12 +1,11 @@
 #include "engine/action/CallFunc.h"
 
+#include "engine/base/Create.h"
+
 namespace engine {
 
 CallFunc* CallFunc::create(const std::function<void()>& function) {
-  CallFunc* a = new CallFunc();
-  a->mFunction = function;
-  a->autorelease();
-  return a;
+  return createWith(new CallFunc(), [&](CallFunc* a) { a->mFunction = function; });
 }
 
 void CallFunc::execute() {
@@ -19,6 +18,10 @@ void CallFunc::execute() {
 
 void CallFunc::update(float) {
   execute();
+}
+
+CallFunc* CallFunc::clone() const {
+  return create(mFunction);
 }
 
 }  // namespace engine

@@ -10,6 +10,7 @@ namespace engine {
 class CallFunc : public ActionInstant {
  public:
   static CallFunc* create(const std::function<void()>& function);
+  CallFunc* clone() const override;
   // Calls the function now, with or without a target.
   void execute();
   void update(float t) override;

@@ -1,12 +1,15 @@
 #include "engine/action/DelayTime.h"
 
+#include "engine/base/Create.h"
+
 namespace engine {
 
 DelayTime* DelayTime::create(float duration) {
-  DelayTime* a = new DelayTime();
-  a->initWithDuration(duration);
-  a->autorelease();
-  return a;
+  return createWith(new DelayTime(), [&](DelayTime* a) { a->initWithDuration(duration); });
+}
+
+DelayTime* DelayTime::clone() const {
+  return create(mDuration);
 }
 
 }  // namespace engine

@@ -8,6 +8,7 @@ namespace engine {
 class DelayTime : public ActionInterval {
  public:
   static DelayTime* create(float duration);
+  DelayTime* clone() const override;
 
  private:
   DelayTime() = default;

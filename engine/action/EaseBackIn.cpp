@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/base/Create.h"
+
 namespace engine {
 
 namespace {
@@ -9,18 +11,16 @@ const float kOvershoot = 1.70158f;
 }  // namespace
 
 EaseBackIn* EaseBackIn::create(ActionInterval* action) {
-  EaseBackIn* e = new EaseBackIn();
-  if (!e->initWithAction(action)) {
-    delete e;
-    return nullptr;
-  }
-  e->autorelease();
-  return e;
+  return createWith(new EaseBackIn(), [&](EaseBackIn* e) { return e->initWithAction(action); });
 }
 
 float EaseBackIn::ease(float t) const {
   const float s = kOvershoot;
   return t * t * ((s + 1) * t - s);
+}
+
+EaseBackIn* EaseBackIn::clone() const {
+  return create(mInner->clone());
 }
 
 }  // namespace engine

@@ -9,6 +9,7 @@ class EaseBackIn : public ActionEase {
  public:
   // Null when `action` is null.
   static EaseBackIn* create(ActionInterval* action);
+  EaseBackIn* clone() const override;
   float ease(float t) const override;
 
  private:

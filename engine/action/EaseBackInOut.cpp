@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/base/Create.h"
+
 namespace engine {
 
 namespace {
@@ -9,13 +11,7 @@ const float kOvershoot = 1.70158f;
 }  // namespace
 
 EaseBackInOut* EaseBackInOut::create(ActionInterval* action) {
-  EaseBackInOut* e = new EaseBackInOut();
-  if (!e->initWithAction(action)) {
-    delete e;
-    return nullptr;
-  }
-  e->autorelease();
-  return e;
+  return createWith(new EaseBackInOut(), [&](EaseBackInOut* e) { return e->initWithAction(action); });
 }
 
 float EaseBackInOut::ease(float t) const {
@@ -24,6 +20,10 @@ float EaseBackInOut::ease(float t) const {
   if (t < 1) return 0.5f * (t * t * ((s + 1) * t - s));
   t -= 2;
   return 0.5f * (t * t * ((s + 1) * t + s)) + 1;
+}
+
+EaseBackInOut* EaseBackInOut::clone() const {
+  return create(mInner->clone());
 }
 
 }  // namespace engine

@@ -9,6 +9,7 @@ class EaseBackInOut : public ActionEase {
  public:
   // Null when `action` is null.
   static EaseBackInOut* create(ActionInterval* action);
+  EaseBackInOut* clone() const override;
   float ease(float t) const override;
 
  private:

@@ -9,6 +9,7 @@ class EaseBackOut : public ActionEase {
  public:
   // Null when `action` is null.
   static EaseBackOut* create(ActionInterval* action);
+  EaseBackOut* clone() const override;
   float ease(float t) const override;
 
  private:

@@ -2,16 +2,12 @@
 
 #include <cmath>
 
+#include "engine/base/Create.h"
+
 namespace engine {
 
 EaseBounceOut* EaseBounceOut::create(ActionInterval* action) {
-  EaseBounceOut* e = new EaseBounceOut();
-  if (!e->initWithAction(action)) {
-    delete e;
-    return nullptr;
-  }
-  e->autorelease();
-  return e;
+  return createWith(new EaseBounceOut(), [&](EaseBounceOut* e) { return e->initWithAction(action); });
 }
 
 float EaseBounceOut::ease(float t) const {
@@ -26,6 +22,10 @@ float EaseBounceOut::ease(float t) const {
   }
   t -= 2.625f / 2.75f;
   return 7.5625f * t * t + 0.984375f;
+}
+
+EaseBounceOut* EaseBounceOut::clone() const {
+  return create(mInner->clone());
 }
 
 }  // namespace engine

@@ -9,6 +9,7 @@ class EaseBounceOut : public ActionEase {
  public:
   // Null when `action` is null.
   static EaseBounceOut* create(ActionInterval* action);
+  EaseBounceOut* clone() const override;
   float ease(float t) const override;
 
  private:

@@ -9,6 +9,7 @@ class EaseElasticOut : public ActionEase {
  public:
   // Null when `action` is null.
   static EaseElasticOut* create(ActionInterval* action, float period = 0.3f);
+  EaseElasticOut* clone() const override;
   float ease(float t) const override;
 
  private:

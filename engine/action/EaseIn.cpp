@@ -2,21 +2,24 @@
 
 #include <cmath>
 
+#include "engine/base/Create.h"
+
 namespace engine {
 
 EaseIn* EaseIn::create(ActionInterval* action, float rate) {
-  EaseIn* e = new EaseIn();
-  if (!e->initWithAction(action)) {
-    delete e;
-    return nullptr;
-  }
-  e->mRate = rate;
-  e->autorelease();
-  return e;
+  return createWith(new EaseIn(), [&](EaseIn* e) {
+    if (!e->initWithAction(action)) return false;
+    e->mRate = rate;
+    return true;
+  });
 }
 
 float EaseIn::ease(float t) const {
   return std::pow(t, mRate);
+}
+
+EaseIn* EaseIn::clone() const {
+  return create(mInner->clone(), mRate);
 }
 
 }  // namespace engine

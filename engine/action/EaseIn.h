@@ -9,6 +9,7 @@ class EaseIn : public ActionEase {
  public:
   // Null when `action` is null.
   static EaseIn* create(ActionInterval* action, float rate);
+  EaseIn* clone() const override;
   float ease(float t) const override;
 
  private:

@@ -2,22 +2,25 @@
 
 #include <cmath>
 
+#include "engine/base/Create.h"
+
 namespace engine {
 
 EaseInOut* EaseInOut::create(ActionInterval* action, float rate) {
-  EaseInOut* e = new EaseInOut();
-  if (!e->initWithAction(action)) {
-    delete e;
-    return nullptr;
-  }
-  e->mRate = rate;
-  e->autorelease();
-  return e;
+  return createWith(new EaseInOut(), [&](EaseInOut* e) {
+    if (!e->initWithAction(action)) return false;
+    e->mRate = rate;
+    return true;
+  });
 }
 
 float EaseInOut::ease(float t) const {
   if (t < 0.5f) return 0.5f * std::pow(2 * t, mRate);
   return 1 - 0.5f * std::pow(2 - 2 * t, mRate);
+}
+
+EaseInOut* EaseInOut::clone() const {
+  return create(mInner->clone(), mRate);
 }
 
 }  // namespace engine

@@ -9,6 +9,7 @@ class EaseInOut : public ActionEase {
  public:
   // Null when `action` is null.
   static EaseInOut* create(ActionInterval* action, float rate);
+  EaseInOut* clone() const override;
   float ease(float t) const override;
 
  private:

@@ -9,6 +9,7 @@ class EaseOut : public ActionEase {
  public:
   // Null when `action` is null.
   static EaseOut* create(ActionInterval* action, float rate);
+  EaseOut* clone() const override;
   float ease(float t) const override;
 
  private:

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/base/Create.h"
+
 namespace engine {
 
 namespace {
@@ -9,17 +11,15 @@ const float kHalfPi = 1.57079632679f;
 }  // namespace
 
 EaseSineIn* EaseSineIn::create(ActionInterval* action) {
-  EaseSineIn* e = new EaseSineIn();
-  if (!e->initWithAction(action)) {
-    delete e;
-    return nullptr;
-  }
-  e->autorelease();
-  return e;
+  return createWith(new EaseSineIn(), [&](EaseSineIn* e) { return e->initWithAction(action); });
 }
 
 float EaseSineIn::ease(float t) const {
   return 1 - std::cos(t * kHalfPi);
+}
+
+EaseSineIn* EaseSineIn::clone() const {
+  return create(mInner->clone());
 }
 
 }  // namespace engine

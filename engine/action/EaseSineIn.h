@@ -9,6 +9,7 @@ class EaseSineIn : public ActionEase {
  public:
   // Null when `action` is null.
   static EaseSineIn* create(ActionInterval* action);
+  EaseSineIn* clone() const override;
   float ease(float t) const override;
 
  private:

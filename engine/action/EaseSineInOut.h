@@ -9,6 +9,7 @@ class EaseSineInOut : public ActionEase {
  public:
   // Null when `action` is null.
   static EaseSineInOut* create(ActionInterval* action);
+  EaseSineInOut* clone() const override;
   float ease(float t) const override;
 
  private:

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/base/Create.h"
+
 namespace engine {
 
 namespace {
@@ -9,17 +11,15 @@ const float kHalfPi = 1.57079632679f;
 }  // namespace
 
 EaseSineOut* EaseSineOut::create(ActionInterval* action) {
-  EaseSineOut* e = new EaseSineOut();
-  if (!e->initWithAction(action)) {
-    delete e;
-    return nullptr;
-  }
-  e->autorelease();
-  return e;
+  return createWith(new EaseSineOut(), [&](EaseSineOut* e) { return e->initWithAction(action); });
 }
 
 float EaseSineOut::ease(float t) const {
   return std::sin(t * kHalfPi);
+}
+
+EaseSineOut* EaseSineOut::clone() const {
+  return create(mInner->clone());
 }
 
 }  // namespace engine

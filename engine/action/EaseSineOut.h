@@ -9,6 +9,7 @@ class EaseSineOut : public ActionEase {
  public:
   // Null when `action` is null.
   static EaseSineOut* create(ActionInterval* action);
+  EaseSineOut* clone() const override;
   float ease(float t) const override;
 
  private:

@@ -8,6 +8,7 @@ namespace engine {
 class FadeIn : public FadeTo {
  public:
   static FadeIn* create(float duration);
+  FadeIn* clone() const override;
 
  private:
   FadeIn() = default;

@@ -1,12 +1,15 @@
 #include "engine/action/FadeOut.h"
 
+#include "engine/base/Create.h"
+
 namespace engine {
 
 FadeOut* FadeOut::create(float duration) {
-  FadeOut* a = new FadeOut();
-  a->initWithDuration(duration, 0);
-  a->autorelease();
-  return a;
+  return createWith(new FadeOut(), [&](FadeOut* a) { a->initWithDuration(duration, 0); });
+}
+
+FadeOut* FadeOut::clone() const {
+  return create(mDuration);
 }
 
 }  // namespace engine

@@ -8,6 +8,7 @@ namespace engine {
 class FadeOut : public FadeTo {
  public:
   static FadeOut* create(float duration);
+  FadeOut* clone() const override;
 
  private:
   FadeOut() = default;

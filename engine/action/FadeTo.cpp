@@ -3,15 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/base/Create.h"
 #include "engine/node/Node.h"
 
 namespace engine {
 
 FadeTo* FadeTo::create(float duration, uint8_t opacity) {
-  FadeTo* a = new FadeTo();
-  a->initWithDuration(duration, opacity);
-  a->autorelease();
-  return a;
+  return createWith(new FadeTo(), [&](FadeTo* a) { a->initWithDuration(duration, opacity); });
 }
 
 bool FadeTo::initWithDuration(float duration, uint8_t opacity) {
@@ -30,6 +28,10 @@ void FadeTo::update(float t) {
   // Eased progress may overshoot; opacity stays in 0-255.
   float value = std::min(255.0f, std::max(0.0f, mStart + (static_cast<float>(mEnd) - mStart) * t));
   mTarget->setOpacity(static_cast<uint8_t>(std::lround(value)));
+}
+
+FadeTo* FadeTo::clone() const {
+  return create(mDuration, mEnd);
 }
 
 }  // namespace engine

@@ -10,6 +10,7 @@ namespace engine {
 class FadeTo : public ActionInterval {
  public:
   static FadeTo* create(float duration, uint8_t opacity);
+  FadeTo* clone() const override;
   void startWithTarget(Node* target) override;
   void update(float t) override;
 

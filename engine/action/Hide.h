@@ -8,6 +8,7 @@ namespace engine {
 class Hide : public ActionInstant {
  public:
   static Hide* create();
+  Hide* clone() const override;
   void update(float t) override;
 
  private:

@@ -2,18 +2,18 @@
 
 #include <cmath>
 
+#include "engine/base/Create.h"
 #include "engine/node/Node.h"
 
 namespace engine {
 
 JumpBy* JumpBy::create(float duration, const Vec2& delta, float height, int jumps) {
-  JumpBy* a = new JumpBy();
-  a->initWithDuration(duration);
-  a->mDelta = delta;
-  a->mHeight = height;
-  a->mJumps = jumps < 1 ? 1 : jumps;
-  a->autorelease();
-  return a;
+  return createWith(new JumpBy(), [&](JumpBy* a) {
+    a->initWithDuration(duration);
+    a->mDelta = delta;
+    a->mHeight = height;
+    a->mJumps = jumps < 1 ? 1 : jumps;
+  });
 }
 
 void JumpBy::startWithTarget(Node* target) {
@@ -28,6 +28,10 @@ void JumpBy::update(float t) {
   Vec2 now(mDelta.x * t, mDelta.y * t + mHeight * 4 * frac * (1 - frac));
   mTarget->setPosition(mTarget->getPosition() + (now - mApplied));
   mApplied = now;
+}
+
+JumpBy* JumpBy::clone() const {
+  return create(mDuration, mDelta, mHeight, mJumps);
 }
 
 }  // namespace engine

@@ -9,6 +9,7 @@ namespace engine {
 class JumpBy : public ActionInterval {
  public:
   static JumpBy* create(float duration, const Vec2& delta, float height, int jumps);
+  JumpBy* clone() const override;
   void startWithTarget(Node* target) override;
   void update(float t) override;
 

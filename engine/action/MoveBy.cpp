@@ -1,15 +1,15 @@
 #include "engine/action/MoveBy.h"
 
+#include "engine/base/Create.h"
 #include "engine/node/Node.h"
 
 namespace engine {
 
 MoveBy* MoveBy::create(float duration, const Vec2& delta) {
-  MoveBy* a = new MoveBy();
-  a->initWithDuration(duration);
-  a->mDelta = delta;
-  a->autorelease();
-  return a;
+  return createWith(new MoveBy(), [&](MoveBy* a) {
+    a->initWithDuration(duration);
+    a->mDelta = delta;
+  });
 }
 
 void MoveBy::startWithTarget(Node* target) {
@@ -22,6 +22,10 @@ void MoveBy::update(float t) {
   Vec2 now = mDelta * t;
   mTarget->setPosition(mTarget->getPosition() + (now - mApplied));
   mApplied = now;
+}
+
+MoveBy* MoveBy::clone() const {
+  return create(mDuration, mDelta);
 }
 
 }  // namespace engine

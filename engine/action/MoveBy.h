@@ -10,6 +10,7 @@ namespace engine {
 class MoveBy : public ActionInterval {
  public:
   static MoveBy* create(float duration, const Vec2& delta);
+  MoveBy* clone() const override;
   void startWithTarget(Node* target) override;
   void update(float t) override;
 

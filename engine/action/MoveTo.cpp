@@ -1,15 +1,15 @@
 #include "engine/action/MoveTo.h"
 
+#include "engine/base/Create.h"
 #include "engine/node/Node.h"
 
 namespace engine {
 
 MoveTo* MoveTo::create(float duration, const Vec2& position) {
-  MoveTo* a = new MoveTo();
-  a->initWithDuration(duration);
-  a->mEnd = position;
-  a->autorelease();
-  return a;
+  return createWith(new MoveTo(), [&](MoveTo* a) {
+    a->initWithDuration(duration);
+    a->mEnd = position;
+  });
 }
 
 void MoveTo::startWithTarget(Node* target) {
@@ -19,6 +19,10 @@ void MoveTo::startWithTarget(Node* target) {
 
 void MoveTo::update(float t) {
   if (mTarget) mTarget->setPosition(mStart + (mEnd - mStart) * t);
+}
+
+MoveTo* MoveTo::clone() const {
+  return create(mDuration, mEnd);
 }
 
 }  // namespace engine

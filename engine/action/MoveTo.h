@@ -9,6 +9,7 @@ namespace engine {
 class MoveTo : public ActionInterval {
  public:
   static MoveTo* create(float duration, const Vec2& position);
+  MoveTo* clone() const override;
   void startWithTarget(Node* target) override;
   void update(float t) override;
 

@@ -1,18 +1,20 @@
 #include "engine/action/RemoveSelf.h"
 
+#include "engine/base/Create.h"
 #include "engine/node/Node.h"
 
 namespace engine {
 
 RemoveSelf* RemoveSelf::create(bool cleanup) {
-  RemoveSelf* a = new RemoveSelf();
-  a->mCleanup = cleanup;
-  a->autorelease();
-  return a;
+  return createWith(new RemoveSelf(), [&](RemoveSelf* a) { a->mCleanup = cleanup; });
 }
 
 void RemoveSelf::update(float) {
   if (mTarget) mTarget->removeFromParentAndCleanup(mCleanup);
+}
+
+RemoveSelf* RemoveSelf::clone() const {
+  return create(mCleanup);
 }
 
 }  // namespace engine

@@ -8,6 +8,7 @@ namespace engine {
 class RemoveSelf : public ActionInstant {
  public:
   static RemoveSelf* create(bool cleanup = true);
+  RemoveSelf* clone() const override;
   void update(float t) override;
 
  private:

@@ -3,17 +3,18 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/base/Create.h"
+
 namespace engine {
 
 Repeat* Repeat::create(FiniteTimeAction* action, unsigned int times) {
   if (!action || times == 0) return nullptr;
-  Repeat* r = new Repeat();
-  action->retain();
-  r->mInner = action;
-  r->mTimes = times;
-  r->initWithDuration(action->getDuration() * times);
-  r->autorelease();
-  return r;
+  return createWith(new Repeat(), [&](Repeat* r) {
+    action->retain();
+    r->mInner = action;
+    r->mTimes = times;
+    r->initWithDuration(action->getDuration() * times);
+  });
 }
 
 Repeat::~Repeat() {
@@ -47,6 +48,10 @@ void Repeat::update(float t) {
   if (mDoneCycles < mTimes && inner > 0)
     mInner->update(static_cast<float>((now - mDoneCycles * inner) / inner));
   release();
+}
+
+Repeat* Repeat::clone() const {
+  return create(mInner->clone(), mTimes);
 }
 
 }  // namespace engine

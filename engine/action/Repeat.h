@@ -8,6 +8,7 @@ namespace engine {
 class Repeat : public ActionInterval {
  public:
   static Repeat* create(FiniteTimeAction* action, unsigned int times);
+  Repeat* clone() const override;
   ~Repeat() override;
   void startWithTarget(Node* target) override;
   void stop() override;

@@ -1,5 +1,7 @@
 #include "engine/action/RepeatForever.h"
 
+#include "engine/base/Create.h"
+
 namespace engine {
 
 namespace {
@@ -8,11 +10,10 @@ const double kTimeEpsilon = 1e-6;
 
 RepeatForever* RepeatForever::create(ActionInterval* action) {
   if (!action) return nullptr;
-  RepeatForever* r = new RepeatForever();
-  action->retain();
-  r->mInner = action;
-  r->autorelease();
-  return r;
+  return createWith(new RepeatForever(), [&](RepeatForever* r) {
+    action->retain();
+    r->mInner = action;
+  });
 }
 
 RepeatForever::~RepeatForever() {
@@ -54,6 +55,10 @@ void RepeatForever::step(float dt) {
     mInner->update(static_cast<float>(mCycleElapsed / duration));
   }
   release();
+}
+
+RepeatForever* RepeatForever::clone() const {
+  return create(mInner->clone());
 }
 
 }  // namespace engine

@@ -9,6 +9,7 @@ namespace engine {
 class RepeatForever : public ActionInterval {
  public:
   static RepeatForever* create(ActionInterval* action);
+  RepeatForever* clone() const override;
   ~RepeatForever() override;
   void startWithTarget(Node* target) override;
   void stop() override;

@@ -1,15 +1,15 @@
 #include "engine/action/RotateBy.h"
 
+#include "engine/base/Create.h"
 #include "engine/node/Node.h"
 
 namespace engine {
 
 RotateBy* RotateBy::create(float duration, float degrees) {
-  RotateBy* a = new RotateBy();
-  a->initWithDuration(duration);
-  a->mDelta = degrees;
-  a->autorelease();
-  return a;
+  return createWith(new RotateBy(), [&](RotateBy* a) {
+    a->initWithDuration(duration);
+    a->mDelta = degrees;
+  });
 }
 
 void RotateBy::startWithTarget(Node* target) {
@@ -22,6 +22,10 @@ void RotateBy::update(float t) {
   float now = mDelta * t;
   mTarget->setRotation(mTarget->getRotation() + (now - mApplied));
   mApplied = now;
+}
+
+RotateBy* RotateBy::clone() const {
+  return create(mDuration, mDelta);
 }
 
 }  // namespace engine

@@ -8,6 +8,7 @@ namespace engine {
 class RotateBy : public ActionInterval {
  public:
   static RotateBy* create(float duration, float degrees);
+  RotateBy* clone() const override;
   void startWithTarget(Node* target) override;
   void update(float t) override;
 

@@ -2,16 +2,16 @@
 
 #include <cmath>
 
+#include "engine/base/Create.h"
 #include "engine/node/Node.h"
 
 namespace engine {
 
 RotateTo* RotateTo::create(float duration, float degrees) {
-  RotateTo* a = new RotateTo();
-  a->initWithDuration(duration);
-  a->mEnd = degrees;
-  a->autorelease();
-  return a;
+  return createWith(new RotateTo(), [&](RotateTo* a) {
+    a->initWithDuration(duration);
+    a->mEnd = degrees;
+  });
 }
 
 void RotateTo::startWithTarget(Node* target) {
@@ -25,6 +25,10 @@ void RotateTo::startWithTarget(Node* target) {
 
 void RotateTo::update(float t) {
   if (mTarget) mTarget->setRotation(mStart + mDiff * t);
+}
+
+RotateTo* RotateTo::clone() const {
+  return create(mDuration, mEnd);
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/action/ScaleTo.h"
 
+#include "engine/base/Create.h"
 #include "engine/node/Node.h"
 
 namespace engine {
@@ -9,12 +10,11 @@ ScaleTo* ScaleTo::create(float duration, float scale) {
 }
 
 ScaleTo* ScaleTo::create(float duration, float scaleX, float scaleY) {
-  ScaleTo* a = new ScaleTo();
-  a->initWithDuration(duration);
-  a->mEndX = scaleX;
-  a->mEndY = scaleY;
-  a->autorelease();
-  return a;
+  return createWith(new ScaleTo(), [&](ScaleTo* a) {
+    a->initWithDuration(duration);
+    a->mEndX = scaleX;
+    a->mEndY = scaleY;
+  });
 }
 
 void ScaleTo::startWithTarget(Node* target) {
@@ -27,6 +27,10 @@ void ScaleTo::update(float t) {
   if (!mTarget) return;
   mTarget->setScaleX(mStartX + (mEndX - mStartX) * t);
   mTarget->setScaleY(mStartY + (mEndY - mStartY) * t);
+}
+
+ScaleTo* ScaleTo::clone() const {
+  return create(mDuration, mEndX, mEndY);
 }
 
 }  // namespace engine

@@ -9,6 +9,7 @@ class ScaleTo : public ActionInterval {
  public:
   static ScaleTo* create(float duration, float scale);
   static ScaleTo* create(float duration, float scaleX, float scaleY);
+  ScaleTo* clone() const override;
   void startWithTarget(Node* target) override;
   void update(float t) override;
 

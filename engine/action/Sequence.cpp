@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/base/Create.h"
+
 namespace engine {
 
 namespace {
@@ -9,22 +11,19 @@ const double kTimeEpsilon = 1e-6;
 }  // namespace
 
 Sequence* Sequence::create(const std::vector<FiniteTimeAction*>& actions) {
-  Sequence* s = new Sequence();
-  double start = 0;
-  for (FiniteTimeAction* a : actions) {
-    if (!a) continue;
-    a->retain();
-    s->mActions.push_back(a);
-    s->mStarts.push_back(start);
-    start += a->getDuration();
-  }
-  if (s->mActions.empty()) {
-    delete s;
-    return nullptr;
-  }
-  s->initWithDuration(static_cast<float>(start));
-  s->autorelease();
-  return s;
+  return createWith(new Sequence(), [&](Sequence* s) {
+    double start = 0;
+    for (FiniteTimeAction* a : actions) {
+      if (!a) continue;
+      a->retain();
+      s->mActions.push_back(a);
+      s->mStarts.push_back(start);
+      start += a->getDuration();
+    }
+    if (s->mActions.empty()) return false;
+    s->initWithDuration(static_cast<float>(start));
+    return true;
+  });
 }
 
 Sequence::~Sequence() {
@@ -66,6 +65,12 @@ void Sequence::update(float t) {
     ++mCurrent;
   }
   release();
+}
+
+Sequence* Sequence::clone() const {
+  std::vector<FiniteTimeAction*> copies;
+  for (const FiniteTimeAction* a : mActions) copies.push_back(a->clone());
+  return create(copies);
 }
 
 }  // namespace engine

@@ -17,6 +17,7 @@ class Sequence : public ActionInterval {
     return create(std::vector<FiniteTimeAction*>{first, static_cast<FiniteTimeAction*>(more)...});
   }
   static Sequence* create(const std::vector<FiniteTimeAction*>& actions);
+  Sequence* clone() const override;
   ~Sequence() override;
 
   void startWithTarget(Node* target) override;

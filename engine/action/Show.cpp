@@ -1,17 +1,20 @@
 #include "engine/action/Show.h"
 
+#include "engine/base/Create.h"
 #include "engine/node/Node.h"
 
 namespace engine {
 
 Show* Show::create() {
-  Show* a = new Show();
-  a->autorelease();
-  return a;
+  return createWith(new Show(), [](Show*) {});
 }
 
 void Show::update(float) {
   if (mTarget) mTarget->setVisible(true);
+}
+
+Show* Show::clone() const {
+  return create();
 }
 
 }  // namespace engine

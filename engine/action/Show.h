@@ -8,6 +8,7 @@ namespace engine {
 class Show : public ActionInstant {
  public:
   static Show* create();
+  Show* clone() const override;
   void update(float t) override;
 
  private:

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/base/Create.h"
+
 namespace engine {
 
 namespace {
@@ -9,22 +11,19 @@ const double kTimeEpsilon = 1e-6;
 }  // namespace
 
 Spawn* Spawn::create(const std::vector<FiniteTimeAction*>& actions) {
-  Spawn* s = new Spawn();
-  float longest = 0;
-  for (FiniteTimeAction* a : actions) {
-    if (!a) continue;
-    a->retain();
-    s->mActions.push_back(a);
-    longest = std::max(longest, a->getDuration());
-  }
-  if (s->mActions.empty()) {
-    delete s;
-    return nullptr;
-  }
-  s->mState.assign(s->mActions.size(), 0);
-  s->initWithDuration(longest);
-  s->autorelease();
-  return s;
+  return createWith(new Spawn(), [&](Spawn* s) {
+    float longest = 0;
+    for (FiniteTimeAction* a : actions) {
+      if (!a) continue;
+      a->retain();
+      s->mActions.push_back(a);
+      longest = std::max(longest, a->getDuration());
+    }
+    if (s->mActions.empty()) return false;
+    s->mState.assign(s->mActions.size(), 0);
+    s->initWithDuration(longest);
+    return true;
+  });
 }
 
 Spawn::~Spawn() {
@@ -63,6 +62,12 @@ void Spawn::update(float t) {
     }
   }
   release();
+}
+
+Spawn* Spawn::clone() const {
+  std::vector<FiniteTimeAction*> copies;
+  for (const FiniteTimeAction* a : mActions) copies.push_back(a->clone());
+  return create(copies);
 }
 
 }  // namespace engine

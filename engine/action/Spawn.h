@@ -15,6 +15,7 @@ class Spawn : public ActionInterval {
     return create(std::vector<FiniteTimeAction*>{first, static_cast<FiniteTimeAction*>(more)...});
   }
   static Spawn* create(const std::vector<FiniteTimeAction*>& actions);
+  Spawn* clone() const override;
   ~Spawn() override;
 
   void startWithTarget(Node* target) override;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/base/Create.h"
 #include "engine/node/Node.h"
 
 namespace engine {
@@ -15,11 +16,10 @@ uint8_t mix(uint8_t a, uint8_t b, float t) {
 }  // namespace
 
 TintTo* TintTo::create(float duration, uint8_t red, uint8_t green, uint8_t blue) {
-  TintTo* a = new TintTo();
-  a->initWithDuration(duration);
-  a->mEnd = Color3B(red, green, blue);
-  a->autorelease();
-  return a;
+  return createWith(new TintTo(), [&](TintTo* a) {
+    a->initWithDuration(duration);
+    a->mEnd = Color3B(red, green, blue);
+  });
 }
 
 void TintTo::startWithTarget(Node* target) {
@@ -30,6 +30,10 @@ void TintTo::startWithTarget(Node* target) {
 void TintTo::update(float t) {
   if (!mTarget) return;
   mTarget->setColor(Color3B(mix(mStart.r, mEnd.r, t), mix(mStart.g, mEnd.g, t), mix(mStart.b, mEnd.b, t)));
+}
+
+TintTo* TintTo::clone() const {
+  return create(mDuration, mEnd.r, mEnd.g, mEnd.b);
 }
 
 }  // namespace engine

@@ -11,6 +11,7 @@ namespace engine {
 class TintTo : public ActionInterval {
  public:
   static TintTo* create(float duration, uint8_t red, uint8_t green, uint8_t blue);
+  TintTo* clone() const override;
   void startWithTarget(Node* target) override;
   void update(float t) override;
 

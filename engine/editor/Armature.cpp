@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/base/Create.h"
 #include "engine/base/Director.h"
 #include "engine/base/Log.h"
 #include "engine/editor/ArmatureAnimation.h"
@@ -19,13 +20,8 @@ Armature* Armature::create(const std::string& name) {
     log("Armature", "no armature named \"%s\" is registered", name.c_str());
     return nullptr;
   }
-  auto* armature = new Armature();
-  if (!armature->initWithDescription(std::move(desc))) {
-    delete armature;
-    return nullptr;
-  }
-  armature->autorelease();
-  return armature;
+  return createWith(new Armature(),
+                    [&](Armature* armature) { return armature->initWithDescription(std::move(desc)); });
 }
 
 bool Armature::initWithDescription(std::shared_ptr<const ArmatureDesc> desc) {

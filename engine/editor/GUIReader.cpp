@@ -121,7 +121,7 @@ ui::Widget* GUIReader::widgetFromJsonString(const std::string& text, const std::
     return nullptr;
   }
   std::map<std::string, Node*> widgetsByName;
-  ui::Widget* root = build(layout->root, widgetsByName);
+  ui::Widget* root = build(layout->root, "", true, widgetsByName);
   if (!root) return nullptr;
   std::vector<TimelineAction*> timelines;
   for (const TimelineDesc& desc : layout->timelines) {
@@ -132,12 +132,14 @@ ui::Widget* GUIReader::widgetFromJsonString(const std::string& text, const std::
   return root;
 }
 
-ui::Widget* GUIReader::build(const WidgetDesc& desc, std::map<std::string, Node*>& widgetsByName) {
+ui::Widget* GUIReader::build(const WidgetDesc& desc, const std::string& path, bool isRoot,
+                             std::map<std::string, Node*>& widgetsByName) {
   ui::Widget* widget = createOfKind(desc);
   if (!widget) return nullptr;
   widget->setName(desc.name);
   widget->setLoadedFromLayout(true);
   if (!desc.name.empty()) widgetsByName.emplace(desc.name, widget);
+  if (path.find('/') != std::string::npos) widgetsByName.emplace(path, widget);
   if (desc.tag) widget->setTag(*desc.tag);
   if (desc.anchor) widget->setAnchorPoint(Vec2(desc.anchor->x, desc.anchor->y));
   if (desc.size.x > 0 || desc.size.y > 0) widget->setContentSize(Size(desc.size.x, desc.size.y));
@@ -158,7 +160,8 @@ ui::Widget* GUIReader::build(const WidgetDesc& desc, std::map<std::string, Node*
   widget->setEnabled(desc.enabled);
   widget->setBright(desc.bright);
   for (const WidgetDesc& childDesc : desc.children) {
-    ui::Widget* child = build(childDesc, widgetsByName);
+    ui::Widget* child =
+        build(childDesc, LayoutParser::childPath(path, isRoot, childDesc.name), false, widgetsByName);
     if (child) widget->addChild(child, childDesc.z);
   }
   return widget;

@@ -28,7 +28,9 @@ class GUIReader {
  private:
   GUIReader() = default;
   // Builds the widget and its children, noting the first widget of each name in file order.
-  ui::Widget* build(const WidgetDesc& desc, std::map<std::string, Node*>& widgetsByName);
+  // Builds the widget and its children, recording each under its bare name and its path (track targets).
+  ui::Widget* build(const WidgetDesc& desc, const std::string& path, bool isRoot,
+                    std::map<std::string, Node*>& widgetsByName);
 };
 
 }  // namespace engine

@@ -173,9 +173,13 @@ class Reader {
   ParseReport& mReport;
 };
 
-void countNames(const WidgetDesc& widget, std::map<std::string, int>& counts) {
+// Counts every track target of the tree: bare names and paths of two names or more.
+void countTargets(const WidgetDesc& widget, const std::string& path, bool isRoot,
+                  std::map<std::string, int>& counts) {
   if (!widget.name.empty()) ++counts[widget.name];
-  for (const WidgetDesc& child : widget.children) countNames(child, counts);
+  if (path.find('/') != std::string::npos) ++counts[path];
+  for (const WidgetDesc& child : widget.children)
+    countTargets(child, LayoutParser::childPath(path, isRoot, child.name), false, counts);
 }
 
 }  // namespace
@@ -185,6 +189,13 @@ const char* LayoutParser::kindName(WidgetKind kind) {
     if (info.kind == kind) return info.name;
   }
   return "Widget";
+}
+
+std::string LayoutParser::childPath(const std::string& parentPath, bool parentIsRoot,
+                                    const std::string& name) {
+  if (name.empty()) return "";
+  if (parentIsRoot) return name;
+  return parentPath.empty() ? "" : parentPath + "/" + name;
 }
 
 const WidgetDesc* LayoutParser::findByName(const WidgetDesc& root, const std::string& name) {
@@ -216,7 +227,7 @@ std::unique_ptr<LayoutDesc> LayoutParser::parse(const std::string& text, const s
   if (!report.ok()) return nullptr;
 
   std::map<std::string, int> nameCounts;
-  countNames(layout->root, nameCounts);
+  countTargets(layout->root, "", true, nameCounts);
   std::set<std::string> timelineNames;
   for (size_t i = 0; i < layout->timelines.size(); ++i) {
     const TimelineDesc& timeline = layout->timelines[i];

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/action/FiniteTimeAction.h"
+#include "engine/base/Create.h"
 #include "engine/base/Director.h"
 #include "engine/base/Scheduler.h"
 #include "engine/editor/ActionManagerEx.h"
@@ -22,22 +23,21 @@ const double kFrameEpsilon = 1e-4;
 TimelineAction* TimelineAction::create(const TimelineDesc& desc, Node* root,
                                        const std::map<std::string, Node*>& widgetsByName) {
   if (!root) return nullptr;
-  auto* timeline = new TimelineAction();
-  timeline->mName = desc.name;
-  timeline->mFrames = std::max(1, desc.frames);
-  timeline->mUnitTime = desc.unitTime > 0 ? desc.unitTime : 1.0f / 60;
-  timeline->mLoop = desc.loop;
-  timeline->mRoot = root;
-  root->retain();
-  for (const TrackDesc& track : desc.tracks) {
-    auto found = widgetsByName.find(track.target);
-    if (found == widgetsByName.end()) continue;
-    Node* widget = found->second;
-    widget->retain();
-    timeline->mBindings.push_back({widget, track.keyframes});
-  }
-  timeline->autorelease();
-  return timeline;
+  return createWith(new TimelineAction(), [&](TimelineAction* timeline) {
+    timeline->mName = desc.name;
+    timeline->mFrames = std::max(1, desc.frames);
+    timeline->mUnitTime = desc.unitTime > 0 ? desc.unitTime : 1.0f / 60;
+    timeline->mLoop = desc.loop;
+    timeline->mRoot = root;
+    root->retain();
+    for (const TrackDesc& track : desc.tracks) {
+      auto found = widgetsByName.find(track.target);
+      if (found == widgetsByName.end()) continue;
+      Node* widget = found->second;
+      widget->retain();
+      timeline->mBindings.push_back({widget, track.keyframes});
+    }
+  });
 }
 
 TimelineAction::~TimelineAction() {

@@ -17,8 +17,9 @@ class Node;
 // Times are in frames; unitTime is seconds per frame.
 class TimelineAction : public Ref {
  public:
-  // Binds the description's tracks to the widgets of `widgetsByName` (the first widget of each name in file
-  // order; tracks whose widget is missing are left out). Retains the root and the driven widgets.
+  // Binds the description's tracks to the widgets of `widgetsByName`, keyed by track target (bare names and
+  // paths, see LayoutParser::childPath; the first widget of each in file order); tracks whose widget is
+  // missing are left out. Retains the root and the driven widgets.
   // Autoreleased; null without a root.
   static TimelineAction* create(const TimelineDesc& desc, Node* root,
                                 const std::map<std::string, Node*>& widgetsByName);

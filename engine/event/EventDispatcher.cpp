@@ -53,7 +53,12 @@ void EventDispatcher::addEventListenerWithSceneGraphPriority(EventListener* list
   listener->retain();
   listener->setRegistration(node, true);
   mListeners.push_back(listener);
-  mByNode[node].push_back(listener);
+  std::vector<EventListener*>& onNode = mByNode[node];
+  auto position = listener->isOwnedByNode()
+                      ? onNode.end()
+                      : std::find_if(onNode.begin(), onNode.end(),
+                                     [](const EventListener* l) { return l->isOwnedByNode(); });
+  onNode.insert(position, listener);
 }
 
 EventListenerCustom* EventDispatcher::addCustomEventListener(

@@ -20,8 +20,9 @@ class Touch;
 
 // Delivers touches, keys and custom events to listeners.
 // Touch and key listeners are tied to nodes ("scene-graph priority") and are asked front-most first: the
-// reverse of the drawing order, listeners of one node in registration order. Only nodes of the running
-// scene take part, visible or not. Every one-by-one listener comes before any all-at-once listener.
+// reverse of the drawing order, listeners of one node in registration order, the node's own listener
+// (EventListener::setOwnedByNode) after the others. Only nodes of the running scene take part, visible or
+// not. Every one-by-one listener comes before any all-at-once listener.
 // Input arriving while a transition runs is dropped. Listeners added during a dispatch join from the next
 // one; listeners removed during a dispatch get nothing more.
 class EventDispatcher {

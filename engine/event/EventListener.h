@@ -20,6 +20,10 @@ class EventListener : public Ref {
   bool isEnabled() const { return mEnabled; }
   Node* getAssociatedNode() const { return mNode; }
   bool isRegistered() const { return mRegistered; }
+  // A node's own listener (a widget's touch listener) runs after every other listener on that node, so a
+  // listener the game adds on a widget sees each touch before the widget claims and swallows it.
+  void setOwnedByNode(bool owned) { mOwnedByNode = owned; }
+  bool isOwnedByNode() const { return mOwnedByNode; }
 
   // Set by the dispatcher.
   void setRegistration(Node* node, bool registered) {
@@ -34,6 +38,7 @@ class EventListener : public Ref {
   Type mType;
   bool mEnabled = true;
   bool mRegistered = false;
+  bool mOwnedByNode = false;
   Node* mNode = nullptr;
 };
 

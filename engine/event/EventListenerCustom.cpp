@@ -1,14 +1,15 @@
 #include "engine/event/EventListenerCustom.h"
 
+#include "engine/base/Create.h"
+
 namespace engine {
 
 EventListenerCustom* EventListenerCustom::create(const std::string& eventName,
                                                  const std::function<void(EventCustom*)>& callback) {
-  auto* l = new EventListenerCustom();
-  l->mEventName = eventName;
-  l->onEvent = callback;
-  l->autorelease();
-  return l;
+  return createWith(new EventListenerCustom(), [&](EventListenerCustom* l) {
+    l->mEventName = eventName;
+    l->onEvent = callback;
+  });
 }
 
 }  // namespace engine

@@ -1,11 +1,11 @@
 #include "engine/event/EventListenerKeyboard.h"
 
+#include "engine/base/Create.h"
+
 namespace engine {
 
 EventListenerKeyboard* EventListenerKeyboard::create() {
-  auto* l = new EventListenerKeyboard();
-  l->autorelease();
-  return l;
+  return createWith(new EventListenerKeyboard(), [](EventListenerKeyboard*) {});
 }
 
 }  // namespace engine

@@ -1,11 +1,11 @@
 #include "engine/event/EventListenerTouchAllAtOnce.h"
 
+#include "engine/base/Create.h"
+
 namespace engine {
 
 EventListenerTouchAllAtOnce* EventListenerTouchAllAtOnce::create() {
-  auto* l = new EventListenerTouchAllAtOnce();
-  l->autorelease();
-  return l;
+  return createWith(new EventListenerTouchAllAtOnce(), [](EventListenerTouchAllAtOnce*) {});
 }
 
 }  // namespace engine

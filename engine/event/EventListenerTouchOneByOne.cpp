@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "engine/base/Create.h"
+
 namespace engine {
 
 EventListenerTouchOneByOne* EventListenerTouchOneByOne::create() {
-  auto* l = new EventListenerTouchOneByOne();
-  l->autorelease();
-  return l;
+  return createWith(new EventListenerTouchOneByOne(), [](EventListenerTouchOneByOne*) {});
 }
 
 bool EventListenerTouchOneByOne::hasClaimed(int touchId) const {

@@ -27,8 +27,16 @@ struct Vec2 {
   float getDistance(const Vec2& o) const { return distance(o); }
 
   static const Vec2 ZERO;
+  // Anchor points, as fractions of the content size from the bottom-left corner.
   static const Vec2 ANCHOR_MIDDLE;
   static const Vec2 ANCHOR_BOTTOM_LEFT;
+  static const Vec2 ANCHOR_MIDDLE_BOTTOM;
+  static const Vec2 ANCHOR_BOTTOM_RIGHT;
+  static const Vec2 ANCHOR_MIDDLE_LEFT;
+  static const Vec2 ANCHOR_MIDDLE_RIGHT;
+  static const Vec2 ANCHOR_TOP_LEFT;
+  static const Vec2 ANCHOR_MIDDLE_TOP;
+  static const Vec2 ANCHOR_TOP_RIGHT;
 };
 
 inline Vec2 operator*(float s, const Vec2& v) {

@@ -1,5 +1,6 @@
 #include "engine/menu/Menu.h"
 
+#include "engine/base/Create.h"
 #include "engine/base/Director.h"
 #include "engine/event/EventDispatcher.h"
 #include "engine/event/EventListenerTouchOneByOne.h"
@@ -13,13 +14,7 @@ Menu* Menu::create() {
 }
 
 Menu* Menu::createWithArray(const std::vector<MenuItem*>& items) {
-  Menu* menu = new Menu();
-  if (!menu->initWithArray(items)) {
-    delete menu;
-    return nullptr;
-  }
-  menu->autorelease();
-  return menu;
+  return createWith(new Menu(), [&](Menu* menu) { return menu->initWithArray(items); });
 }
 
 bool Menu::init() {

@@ -1,5 +1,7 @@
 #include "engine/menu/MenuItem.h"
 
+#include "engine/base/Create.h"
+
 namespace engine {
 
 MenuItem* MenuItem::create() {
@@ -7,10 +9,7 @@ MenuItem* MenuItem::create() {
 }
 
 MenuItem* MenuItem::create(const Callback& callback) {
-  MenuItem* item = new MenuItem();
-  item->initWithCallback(callback);
-  item->autorelease();
-  return item;
+  return createWith(new MenuItem(), [&](MenuItem* item) { item->initWithCallback(callback); });
 }
 
 bool MenuItem::init() {

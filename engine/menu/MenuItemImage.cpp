@@ -1,5 +1,6 @@
 #include "engine/menu/MenuItemImage.h"
 
+#include "engine/base/Create.h"
 #include "engine/node/Sprite.h"
 
 namespace engine {
@@ -11,16 +12,13 @@ MenuItemImage* MenuItemImage::create(const std::string& normalImage, const std::
 
 MenuItemImage* MenuItemImage::create(const std::string& normalImage, const std::string& selectedImage,
                                      const std::string& disabledImage, const Callback& callback) {
-  MenuItemImage* item = new MenuItemImage();
-  Node* normal = Sprite::create(normalImage);
-  Node* selected = selectedImage.empty() ? nullptr : Sprite::create(selectedImage);
-  Node* disabled = disabledImage.empty() ? nullptr : Sprite::create(disabledImage);
-  if (!item->initWithNormalSprite(normal, selected, disabled, callback)) {
-    delete item;
-    return nullptr;
-  }
-  item->autorelease();
-  return item;
+  return createWith(new MenuItemImage(), [&](MenuItemImage* item) {
+    Node* normal = Sprite::create(normalImage);
+    Node* selected = selectedImage.empty() ? nullptr : Sprite::create(selectedImage);
+    Node* disabled = disabledImage.empty() ? nullptr : Sprite::create(disabledImage);
+    if (!item->initWithNormalSprite(normal, selected, disabled, callback)) return false;
+    return true;
+  });
 }
 
 }  // namespace engine

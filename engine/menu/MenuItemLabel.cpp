@@ -1,5 +1,6 @@
 #include "engine/menu/MenuItemLabel.h"
 
+#include "engine/base/Create.h"
 #include "engine/node/Label.h"
 
 namespace engine {
@@ -14,11 +15,10 @@ MenuItemLabel* MenuItemLabel::create(Node* label) {
 
 MenuItemLabel* MenuItemLabel::create(Node* label, const Callback& callback) {
   if (!label) return nullptr;
-  MenuItemLabel* item = new MenuItemLabel();
-  item->initWithCallback(callback);
-  item->setLabel(label);
-  item->autorelease();
-  return item;
+  return createWith(new MenuItemLabel(), [&](MenuItemLabel* item) {
+    item->initWithCallback(callback);
+    item->setLabel(label);
+  });
 }
 
 void MenuItemLabel::setLabel(Node* label) {

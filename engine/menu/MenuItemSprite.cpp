@@ -1,5 +1,7 @@
 #include "engine/menu/MenuItemSprite.h"
 
+#include "engine/base/Create.h"
+
 namespace engine {
 
 MenuItemSprite* MenuItemSprite::create(Node* normal, Node* selected, const Callback& callback) {
@@ -8,13 +10,9 @@ MenuItemSprite* MenuItemSprite::create(Node* normal, Node* selected, const Callb
 
 MenuItemSprite* MenuItemSprite::create(Node* normal, Node* selected, Node* disabled,
                                        const Callback& callback) {
-  MenuItemSprite* item = new MenuItemSprite();
-  if (!item->initWithNormalSprite(normal, selected, disabled, callback)) {
-    delete item;
-    return nullptr;
-  }
-  item->autorelease();
-  return item;
+  return createWith(new MenuItemSprite(), [&](MenuItemSprite* item) {
+    return item->initWithNormalSprite(normal, selected, disabled, callback);
+  });
 }
 
 bool MenuItemSprite::initWithNormalSprite(Node* normal, Node* selected, Node* disabled,

@@ -1,20 +1,21 @@
 #include "engine/menu/MenuItemToggle.h"
 
+#include "engine/base/Create.h"
+
 namespace engine {
 
 MenuItemToggle* MenuItemToggle::createWithCallback(const Callback& callback,
                                                    const std::vector<MenuItem*>& items) {
-  MenuItemToggle* toggle = new MenuItemToggle();
-  toggle->initWithCallback(callback);
-  for (MenuItem* item : items)
-    if (item) toggle->addSubItem(item);
-  toggle->mIndex = 0;
-  if (!toggle->mItems.empty()) {
-    toggle->mIndex = 1;  // force the first selection to attach the item
-    toggle->setSelectedIndex(0);
-  }
-  toggle->autorelease();
-  return toggle;
+  return createWith(new MenuItemToggle(), [&](MenuItemToggle* toggle) {
+    toggle->initWithCallback(callback);
+    for (MenuItem* item : items)
+      if (item) toggle->addSubItem(item);
+    toggle->mIndex = 0;
+    if (!toggle->mItems.empty()) {
+      toggle->mIndex = 1;  // force the first selection to attach the item
+      toggle->setSelectedIndex(0);
+    }
+  });
 }
 
 MenuItemToggle* MenuItemToggle::create(MenuItem* item) {

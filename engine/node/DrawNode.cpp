@@ -1,14 +1,12 @@
 #include "engine/node/DrawNode.h"
 
+#include "engine/base/Create.h"
 #include "engine/renderer/Renderer.h"
 
 namespace engine {
 
 DrawNode* DrawNode::create() {
-  DrawNode* node = new DrawNode();
-  node->init();
-  node->autorelease();
-  return node;
+  return createWith(new DrawNode(), [&](DrawNode* node) { node->init(); });
 }
 
 void DrawNode::drawPolygon(const Vec2* vertices, int count, const Color4B& fillColor, float borderWidth,

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/base/Create.h"
 #include "engine/base/Director.h"
 #include "engine/node/BMFontConfiguration.h"
+#include "engine/node/TextWrap.h"
 #include "engine/renderer/FontMetrics.h"
 #include "engine/renderer/Renderer.h"
 #include "engine/renderer/Texture2D.h"
@@ -23,38 +25,36 @@ Label::~Label() {
 Label* Label::createWithSystemFont(const std::string& text, const std::string& font, float fontSize,
                                    const Size& dimensions, TextHAlignment hAlignment,
                                    TextVAlignment vAlignment) {
-  Label* label = new Label();
-  label->init();
-  label->mFontName = font;
-  label->mFontSize = fontSize;
-  label->mDimensions = dimensions;
-  label->mHAlignment = hAlignment;
-  label->mVAlignment = vAlignment;
-  label->mText = text;
-  label->layout();
-  label->autorelease();
-  return label;
+  return createWith(new Label(), [&](Label* label) {
+    label->init();
+    label->mFontName = font;
+    label->mFontSize = fontSize;
+    label->mDimensions = dimensions;
+    label->mHAlignment = hAlignment;
+    label->mVAlignment = vAlignment;
+    label->mText = text;
+    label->layout();
+  });
 }
 
 Label* Label::createWithBMFont(const std::string& fntFile, const std::string& text, TextHAlignment hAlignment,
                                float maxLineWidth) {
-  Label* label = new Label();
-  label->init();
-  label->mHAlignment = hAlignment;
-  label->mDimensions = Size(maxLineWidth, 0);
-  label->mFontSize = kFallbackFontSize;
-  label->mFontName = fntFile;
-  if (BMFontConfiguration* config = BMFontConfiguration::create(fntFile)) {
-    config->retain();
-    label->mBMFont = config;
-    Texture2D* texture = Director::getInstance()->getTextureCache()->addImage(config->getTextureFile());
-    if (texture) texture->retain();
-    label->mBMTexture = texture;
-  }
-  label->mText = text;
-  label->layout();
-  label->autorelease();
-  return label;
+  return createWith(new Label(), [&](Label* label) {
+    label->init();
+    label->mHAlignment = hAlignment;
+    label->mDimensions = Size(maxLineWidth, 0);
+    label->mFontSize = kFallbackFontSize;
+    label->mFontName = fntFile;
+    if (BMFontConfiguration* config = BMFontConfiguration::create(fntFile)) {
+      config->retain();
+      label->mBMFont = config;
+      Texture2D* texture = Director::getInstance()->getTextureCache()->addImage(config->getTextureFile());
+      if (texture) texture->retain();
+      label->mBMTexture = texture;
+    }
+    label->mText = text;
+    label->layout();
+  });
 }
 
 void Label::setString(const std::string& text) {
@@ -104,36 +104,8 @@ float Label::measure(const std::string& text) const {
 void Label::layout() {
   mLineHeight =
       mBMFont ? mBMFont->getLineHeight() : FontMetrics::getInstance()->lineHeight(mFontName, mFontSize);
-  std::vector<std::string> lines;
-  size_t start = 0;
-  while (true) {
-    size_t end = mText.find('\n', start);
-    std::string paragraph = mText.substr(start, end == std::string::npos ? std::string::npos : end - start);
-    if (mDimensions.width > 0) {
-      // Greedy wrap: break before the word, or failing that the character, that would cross the width.
-      while (!paragraph.empty() && measure(paragraph) > mDimensions.width) {
-        size_t pos = 0, fit = 0, lastSpace = std::string::npos;
-        while (pos < paragraph.size()) {
-          size_t next = pos;
-          char32_t cp = FontMetrics::nextCodePoint(paragraph, &next);
-          if (measure(paragraph.substr(0, next)) > mDimensions.width) break;
-          if (cp == ' ') lastSpace = pos;
-          pos = next;
-          fit = next;
-        }
-        if (fit == 0) FontMetrics::nextCodePoint(paragraph, &fit);  // at least one character per line
-        size_t cut =
-            (lastSpace != std::string::npos && lastSpace > 0 && fit < paragraph.size()) ? lastSpace : fit;
-        lines.push_back(paragraph.substr(0, cut));
-        size_t rest = cut;
-        while (rest < paragraph.size() && paragraph[rest] == ' ') ++rest;
-        paragraph = paragraph.substr(rest);
-      }
-    }
-    lines.push_back(paragraph);
-    if (end == std::string::npos) break;
-    start = end + 1;
-  }
+  std::vector<std::string> lines =
+      TextWrap::wrap(mText, mDimensions.width, [this](const std::string& text) { return measure(text); });
 
   mLines.clear();
   float widest = 0;

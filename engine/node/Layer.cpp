@@ -1,17 +1,12 @@
 #include "engine/node/Layer.h"
 
+#include "engine/base/Create.h"
 #include "engine/base/Director.h"
 
 namespace engine {
 
 Layer* Layer::create() {
-  Layer* layer = new Layer();
-  if (!layer->init()) {
-    delete layer;
-    return nullptr;
-  }
-  layer->autorelease();
-  return layer;
+  return createInit(new Layer());
 }
 
 bool Layer::init() {

@@ -1,5 +1,6 @@
 #include "engine/node/LayerColor.h"
 
+#include "engine/base/Create.h"
 #include "engine/base/Director.h"
 #include "engine/renderer/Renderer.h"
 
@@ -15,13 +16,8 @@ LayerColor* LayerColor::create(const Color4B& color) {
 }
 
 LayerColor* LayerColor::create(const Color4B& color, float width, float height) {
-  LayerColor* layer = new LayerColor();
-  if (!layer->initWithColor(color, width, height)) {
-    delete layer;
-    return nullptr;
-  }
-  layer->autorelease();
-  return layer;
+  return createWith(new LayerColor(),
+                    [&](LayerColor* layer) { return layer->initWithColor(color, width, height); });
 }
 
 bool LayerColor::init() {

@@ -5,6 +5,7 @@
 
 #include "engine/action/Action.h"
 #include "engine/action/ActionManager.h"
+#include "engine/base/Create.h"
 #include "engine/base/Director.h"
 #include "engine/base/Log.h"
 #include "engine/base/LookupAudit.h"
@@ -22,13 +23,7 @@ unsigned long sNextArrival = 1;
 Node::Node() = default;
 
 Node* Node::create() {
-  Node* node = new Node();
-  if (!node->init()) {
-    delete node;
-    return nullptr;
-  }
-  node->autorelease();
-  return node;
+  return createInit(new Node());
 }
 
 bool Node::init() {
@@ -99,6 +94,10 @@ void Node::removeFromParent() {
 
 void Node::removeFromParentAndCleanup(bool cleanup) {
   if (mParent) mParent->removeChild(this, cleanup);
+}
+
+void Node::removeChildByTag(int tag, bool cleanup) {
+  if (Node* child = getChildByTag(tag)) removeChild(child, cleanup);
 }
 
 void Node::removeAllChildren() {
@@ -263,8 +262,16 @@ Vec2 Node::convertToWorldSpace(const Vec2& nodePoint) const {
   return getNodeToWorldTransform().apply(nodePoint);
 }
 
+Vec2 Node::convertToNodeSpaceAR(const Vec2& worldPoint) const {
+  return convertToNodeSpace(worldPoint) - getAnchorPointInPoints();
+}
+
 Vec2 Node::convertTouchToNodeSpace(const Touch* touch) const {
   return touch ? convertToNodeSpace(touch->getLocation()) : Vec2::ZERO;
+}
+
+EventDispatcher* Node::getEventDispatcher() const {
+  return Director::getInstance()->getEventDispatcher();
 }
 
 Action* Node::runAction(Action* action) {

@@ -16,6 +16,7 @@
 namespace engine {
 
 class Action;
+class EventDispatcher;
 class Renderer;
 class Touch;
 
@@ -42,6 +43,8 @@ class Node : public Ref {
   // Same as removeFromParentAndCleanup(true).
   void removeFromParent();
   virtual void removeFromParentAndCleanup(bool cleanup);
+  // Removes the first direct child with the tag, like removeChild; nothing when there is none.
+  void removeChildByTag(int tag, bool cleanup = true);
   void removeAllChildren();
   virtual void removeAllChildrenWithCleanup(bool cleanup);
   // Moves the child to the end of its new z group.
@@ -51,7 +54,7 @@ class Node : public Ref {
   int getLocalZOrder() const { return mLocalZOrder; }
 
   // Direct children only; the first match in child order, or null.
-  Node* getChildByTag(int tag) const;
+  virtual Node* getChildByTag(int tag) const;
   virtual Node* getChildByName(const std::string& name) const;
   const std::vector<Node*>& getChildren() const { return mChildren; }
   size_t getChildrenCount() const { return mChildren.size(); }
@@ -129,7 +132,12 @@ class Node : public Ref {
   AffineTransform getWorldToNodeTransform() const;
   Vec2 convertToNodeSpace(const Vec2& worldPoint) const;
   Vec2 convertToWorldSpace(const Vec2& nodePoint) const;
+  // Node space measured from the anchor point instead of the bottom-left corner.
+  Vec2 convertToNodeSpaceAR(const Vec2& worldPoint) const;
   Vec2 convertTouchToNodeSpace(const Touch* touch) const;
+
+  // The director's event dispatcher, where listeners for this node are added.
+  EventDispatcher* getEventDispatcher() const;
 
   // Actions: run on this node, stepped while it is running (between onEnter and onExit).
   // Returns the action.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/base/Create.h"
 #include "engine/base/Director.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
@@ -34,39 +35,38 @@ uint8_t mix(uint8_t base, float channel) {
 }  // namespace
 
 ParticleSystem* ParticleSystem::create(const std::string& plistFile) {
-  ParticleSystem* p = new ParticleSystem();
-  p->init();
-  p->mFile = plistFile;
-  p->mRandom = seedFor(plistFile);
-  FileUtils* files = FileUtils::getInstance();
-  std::string path = files->fullPathForFilename(plistFile);
-  std::string error;
-  if (path.empty()) {
-    log("ParticleSystem", "particle description not found: %s", plistFile.c_str());
-  } else if (!ParticleDescription::parse(files->getStringFromFile(path), plistFile, &p->mDescription,
-                                         &error)) {
-    log("ParticleSystem", "%s; the effect emits nothing", error.c_str());
-  } else {
-    p->mHasDescription = true;
-    p->mActive = true;
-    const std::string& picture = p->mDescription.texture;
-    if (!picture.empty()) {
-      // Next to the description first, then through the search paths.
-      std::string dir = path.substr(0, path.find_last_of('/') + 1);
-      std::string sibling = dir + picture;
-      std::string key = !dir.empty() && files->isFileExist(sibling) ? sibling : picture;
-      Texture2D* texture = Director::getInstance()->getTextureCache()->addImage(key);
-      if (texture && !texture->isPlaceholder()) {
-        texture->retain();
-        p->mTexture = texture;
-      } else {
-        log("ParticleSystem", "%s: particle picture %s not found; drawing solid squares", plistFile.c_str(),
-            picture.c_str());
+  return createWith(new ParticleSystem(), [&](ParticleSystem* p) {
+    p->init();
+    p->mFile = plistFile;
+    p->mRandom = seedFor(plistFile);
+    FileUtils* files = FileUtils::getInstance();
+    std::string path = files->fullPathForFilename(plistFile);
+    std::string error;
+    if (path.empty()) {
+      log("ParticleSystem", "particle description not found: %s", plistFile.c_str());
+    } else if (!ParticleDescription::parse(files->getStringFromFile(path), plistFile, &p->mDescription,
+                                           &error)) {
+      log("ParticleSystem", "%s; the effect emits nothing", error.c_str());
+    } else {
+      p->mHasDescription = true;
+      p->mActive = true;
+      const std::string& picture = p->mDescription.texture;
+      if (!picture.empty()) {
+        // Next to the description first, then through the search paths.
+        std::string dir = path.substr(0, path.find_last_of('/') + 1);
+        std::string sibling = dir + picture;
+        std::string key = !dir.empty() && files->isFileExist(sibling) ? sibling : picture;
+        Texture2D* texture = Director::getInstance()->getTextureCache()->addImage(key);
+        if (texture && !texture->isPlaceholder()) {
+          texture->retain();
+          p->mTexture = texture;
+        } else {
+          log("ParticleSystem", "%s: particle picture %s not found; drawing solid squares", plistFile.c_str(),
+              picture.c_str());
+        }
       }
     }
-  }
-  p->autorelease();
-  return p;
+  });
 }
 
 ParticleSystem::~ParticleSystem() {

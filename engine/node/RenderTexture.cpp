@@ -3,6 +3,7 @@
 #include <unistd.h>
 #include <cstdio>
 
+#include "engine/base/Create.h"
 #include "engine/base/Director.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
@@ -33,14 +34,13 @@ uint8_t channel(float v) {
 
 RenderTexture* RenderTexture::create(int width, int height) {
   if (width <= 0 || height <= 0) return nullptr;
-  RenderTexture* rt = new RenderTexture();
-  rt->init();
-  rt->mWidth = width;
-  rt->mHeight = height;
-  rt->setContentSize(Size(float(width), float(height)));
-  rt->setAnchorPoint(Vec2::ANCHOR_MIDDLE);
-  rt->autorelease();
-  return rt;
+  return createWith(new RenderTexture(), [&](RenderTexture* rt) {
+    rt->init();
+    rt->mWidth = width;
+    rt->mHeight = height;
+    rt->setContentSize(Size(float(width), float(height)));
+    rt->setAnchorPoint(Vec2::ANCHOR_MIDDLE);
+  });
 }
 
 void RenderTexture::begin() {

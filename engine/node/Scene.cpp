@@ -1,17 +1,12 @@
 #include "engine/node/Scene.h"
 
+#include "engine/base/Create.h"
 #include "engine/base/Director.h"
 
 namespace engine {
 
 Scene* Scene::create() {
-  Scene* scene = new Scene();
-  if (!scene->init()) {
-    delete scene;
-    return nullptr;
-  }
-  scene->autorelease();
-  return scene;
+  return createInit(new Scene());
 }
 
 bool Scene::init() {

@@ -1,5 +1,6 @@
 #include "engine/node/Sprite.h"
 
+#include "engine/base/Create.h"
 #include "engine/base/Director.h"
 #include "engine/node/SpriteFrame.h"
 #include "engine/node/SpriteFrameCache.h"
@@ -8,18 +9,6 @@
 #include "engine/renderer/TextureCache.h"
 
 namespace engine {
-
-namespace {
-template <typename Init>
-Sprite* make(Sprite* sprite, Init init) {
-  if (!init(sprite)) {
-    delete sprite;
-    return nullptr;
-  }
-  sprite->autorelease();
-  return sprite;
-}
-}  // namespace
 
 Sprite::Sprite() {
   setAnchorPoint(Vec2::ANCHOR_MIDDLE);
@@ -30,22 +19,22 @@ Sprite::~Sprite() {
 }
 
 Sprite* Sprite::create() {
-  return make(new Sprite(), [](Sprite* s) { return s->init(); });
+  return createWith(new Sprite(), [](Sprite* s) { return s->init(); });
 }
 Sprite* Sprite::create(const std::string& filename) {
-  return make(new Sprite(), [&](Sprite* s) { return s->initWithFile(filename); });
+  return createWith(new Sprite(), [&](Sprite* s) { return s->initWithFile(filename); });
 }
 Sprite* Sprite::create(const std::string& filename, const Rect& rect) {
-  return make(new Sprite(), [&](Sprite* s) { return s->initWithFile(filename, rect); });
+  return createWith(new Sprite(), [&](Sprite* s) { return s->initWithFile(filename, rect); });
 }
 Sprite* Sprite::createWithTexture(Texture2D* texture) {
-  return make(new Sprite(), [&](Sprite* s) { return s->initWithTexture(texture); });
+  return createWith(new Sprite(), [&](Sprite* s) { return s->initWithTexture(texture); });
 }
 Sprite* Sprite::createWithTexture(Texture2D* texture, const Rect& rect) {
-  return make(new Sprite(), [&](Sprite* s) { return s->initWithTexture(texture, rect); });
+  return createWith(new Sprite(), [&](Sprite* s) { return s->initWithTexture(texture, rect); });
 }
 Sprite* Sprite::createWithSpriteFrame(SpriteFrame* frame) {
-  return make(new Sprite(), [&](Sprite* s) { return s->initWithSpriteFrame(frame); });
+  return createWith(new Sprite(), [&](Sprite* s) { return s->initWithSpriteFrame(frame); });
 }
 Sprite* Sprite::createWithSpriteFrameName(const std::string& name) {
   return createWithSpriteFrame(SpriteFrameCache::getInstance()->getSpriteFrameByName(name));

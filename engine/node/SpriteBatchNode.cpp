@@ -1,5 +1,6 @@
 #include "engine/node/SpriteBatchNode.h"
 
+#include "engine/base/Create.h"
 #include "engine/base/Director.h"
 #include "engine/renderer/Texture2D.h"
 #include "engine/renderer/TextureCache.h"
@@ -12,12 +13,11 @@ SpriteBatchNode* SpriteBatchNode::create(const std::string& filename, int capaci
 
 SpriteBatchNode* SpriteBatchNode::createWithTexture(Texture2D* texture, int) {
   if (!texture) return nullptr;
-  SpriteBatchNode* node = new SpriteBatchNode();
-  node->init();
-  texture->retain();
-  node->mTexture = texture;
-  node->autorelease();
-  return node;
+  return createWith(new SpriteBatchNode(), [&](SpriteBatchNode* node) {
+    node->init();
+    texture->retain();
+    node->mTexture = texture;
+  });
 }
 
 SpriteBatchNode::~SpriteBatchNode() {

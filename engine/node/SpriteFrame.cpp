@@ -1,5 +1,6 @@
 #include "engine/node/SpriteFrame.h"
 
+#include "engine/base/Create.h"
 #include "engine/base/Director.h"
 #include "engine/renderer/Texture2D.h"
 #include "engine/renderer/TextureCache.h"
@@ -12,12 +13,11 @@ SpriteFrame* SpriteFrame::create(const std::string& filename, const Rect& rect) 
 
 SpriteFrame* SpriteFrame::createWithTexture(Texture2D* texture, const Rect& rect) {
   if (!texture) return nullptr;
-  SpriteFrame* frame = new SpriteFrame();
-  texture->retain();
-  frame->mTexture = texture;
-  frame->mRect = rect;
-  frame->autorelease();
-  return frame;
+  return createWith(new SpriteFrame(), [&](SpriteFrame* frame) {
+    texture->retain();
+    frame->mTexture = texture;
+    frame->mRect = rect;
+  });
 }
 
 SpriteFrame::~SpriteFrame() {

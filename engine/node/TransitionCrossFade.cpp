@@ -1,17 +1,13 @@
 #include "engine/node/TransitionCrossFade.h"
 
+#include "engine/base/Create.h"
 #include "engine/renderer/Renderer.h"
 
 namespace engine {
 
 TransitionCrossFade* TransitionCrossFade::create(float duration, Scene* scene) {
-  TransitionCrossFade* t = new TransitionCrossFade();
-  if (!t->initWithDuration(duration, scene)) {
-    delete t;
-    return nullptr;
-  }
-  t->autorelease();
-  return t;
+  return createWith(new TransitionCrossFade(),
+                    [&](TransitionCrossFade* t) { return t->initWithDuration(duration, scene); });
 }
 
 void TransitionCrossFade::drawScenes(Renderer* renderer, Scene* out, Scene* in, float progress) {

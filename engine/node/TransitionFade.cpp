@@ -1,18 +1,16 @@
 #include "engine/node/TransitionFade.h"
 
+#include "engine/base/Create.h"
 #include "engine/renderer/Renderer.h"
 
 namespace engine {
 
 TransitionFade* TransitionFade::create(float duration, Scene* scene, const Color3B& color) {
-  TransitionFade* t = new TransitionFade();
-  if (!t->initWithDuration(duration, scene)) {
-    delete t;
-    return nullptr;
-  }
-  t->mColor = color;
-  t->autorelease();
-  return t;
+  return createWith(new TransitionFade(), [&](TransitionFade* t) {
+    if (!t->initWithDuration(duration, scene)) return false;
+    t->mColor = color;
+    return true;
+  });
 }
 
 void TransitionFade::drawScenes(Renderer* renderer, Scene* out, Scene* in, float progress) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/base/Create.h"
 #include "engine/base/Director.h"
 #include "engine/base/Scheduler.h"
 #include "engine/event/EventDispatcher.h"
@@ -21,10 +22,7 @@ void queueTouches(const GLView* view, EventTouch::EventCode code, int count, con
 }  // namespace
 
 GLView* GLView::create(const std::string& viewName) {
-  GLView* view = new GLView();
-  view->mViewName = viewName;
-  view->autorelease();
-  return view;
+  return createWith(new GLView(), [&](GLView* view) { view->mViewName = viewName; });
 }
 
 void GLView::setFrameSize(float width, float height) {

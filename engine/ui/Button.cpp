@@ -1,5 +1,6 @@
 #include "engine/ui/Button.h"
 
+#include "engine/base/Create.h"
 #include "engine/base/Director.h"
 #include "engine/renderer/Renderer.h"
 #include "engine/renderer/Texture2D.h"
@@ -9,13 +10,7 @@ namespace engine {
 namespace ui {
 
 Button* Button::create() {
-  auto* button = new Button();
-  if (!button->init()) {
-    delete button;
-    return nullptr;
-  }
-  button->autorelease();
-  return button;
+  return createInit(new Button());
 }
 
 Button* Button::create(const std::string& normal, const std::string& pressed, const std::string& disabled) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/base/Create.h"
 #include "engine/base/Director.h"
 #include "engine/event/EventDispatcher.h"
 #include "engine/event/EventListenerTouchOneByOne.h"
@@ -22,13 +23,8 @@ float dragAxis(float position, float delta, float view, float content) {
 }  // namespace
 
 ContainerScrollView* ContainerScrollView::create(const Size& viewSize, Node* container) {
-  auto* view = new ContainerScrollView();
-  if (!view->initWithViewSize(viewSize, container)) {
-    delete view;
-    return nullptr;
-  }
-  view->autorelease();
-  return view;
+  return createWith(new ContainerScrollView(),
+                    [&](ContainerScrollView* view) { return view->initWithViewSize(viewSize, container); });
 }
 
 bool ContainerScrollView::initWithViewSize(const Size& viewSize, Node* container) {

@@ -1,5 +1,6 @@
 #include "engine/ui/ImageView.h"
 
+#include "engine/base/Create.h"
 #include "engine/base/Director.h"
 #include "engine/renderer/Renderer.h"
 #include "engine/renderer/Texture2D.h"
@@ -9,13 +10,7 @@ namespace engine {
 namespace ui {
 
 ImageView* ImageView::create() {
-  auto* view = new ImageView();
-  if (!view->init()) {
-    delete view;
-    return nullptr;
-  }
-  view->autorelease();
-  return view;
+  return createInit(new ImageView());
 }
 
 ImageView* ImageView::create(const std::string& file) {

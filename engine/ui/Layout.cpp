@@ -1,5 +1,6 @@
 #include "engine/ui/Layout.h"
 
+#include "engine/base/Create.h"
 #include "engine/base/Director.h"
 #include "engine/renderer/Renderer.h"
 #include "engine/renderer/Texture2D.h"
@@ -9,13 +10,7 @@ namespace engine {
 namespace ui {
 
 Layout* Layout::create() {
-  auto* layout = new Layout();
-  if (!layout->init()) {
-    delete layout;
-    return nullptr;
-  }
-  layout->autorelease();
-  return layout;
+  return createInit(new Layout());
 }
 
 bool Layout::init() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/base/Create.h"
 #include "engine/renderer/FontMetrics.h"
 #include "engine/renderer/Renderer.h"
 #include "engine/ui/RichElementText.h"
@@ -10,13 +11,7 @@ namespace engine {
 namespace ui {
 
 RichText* RichText::create() {
-  auto* text = new RichText();
-  if (!text->init()) {
-    delete text;
-    return nullptr;
-  }
-  text->autorelease();
-  return text;
+  return createInit(new RichText());
 }
 
 RichText::~RichText() {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/base/Create.h"
+#include "engine/base/Log.h"
 #include "engine/event/Touch.h"
 #include "engine/renderer/Renderer.h"
 
@@ -14,13 +16,7 @@ const float kBounceReturn = 0.3f;
 }  // namespace
 
 ScrollView* ScrollView::create() {
-  auto* view = new ScrollView();
-  if (!view->init()) {
-    delete view;
-    return nullptr;
-  }
-  view->autorelease();
-  return view;
+  return createInit(new ScrollView());
 }
 
 bool ScrollView::init() {
@@ -68,6 +64,19 @@ void ScrollView::removeAllChildrenWithCleanup(bool cleanup) {
 
 Node* ScrollView::getChildByName(const std::string& name) const {
   return mInner->getChildByName(name);
+}
+
+Node* ScrollView::getChildByTag(int tag) const {
+  return mInner->getChildByTag(tag);
+}
+
+void ScrollView::setDirection(int direction) {
+  if (direction < static_cast<int>(Direction::NONE) || direction > static_cast<int>(Direction::BOTH)) {
+    log("ScrollView", "setDirection: %d is not a direction (0 none, 1 vertical, 2 horizontal, 3 both)",
+        direction);
+    return;
+  }
+  mDirection = static_cast<Direction>(direction);
 }
 
 Vec2 ScrollView::minInnerPosition() const {

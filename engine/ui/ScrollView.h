@@ -17,6 +17,8 @@ class ScrollView : public Layout {
   bool init() override;
 
   void setDirection(Direction direction) { mDirection = direction; }
+  // The same by number: 0 none, 1 vertical, 2 horizontal, 3 both; another number is logged and ignored.
+  void setDirection(int direction);
   Direction getDirection() const { return mDirection; }
   void setBounceEnabled(bool enabled) { mBounce = enabled; }
   bool isBounceEnabled() const { return mBounce; }
@@ -38,6 +40,7 @@ class ScrollView : public Layout {
   void removeAllChildren(bool cleanup) { removeAllChildrenWithCleanup(cleanup); }
   using Layout::removeAllChildren;
   Node* getChildByName(const std::string& name) const override;
+  Node* getChildByTag(int tag) const override;
 
   // Records the touch (as the start of a drag); with own touches on, claims it like any widget.
   bool onTouchBegan(Touch* touch, Event* event) override;

@@ -3,22 +3,20 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/base/Create.h"
+#include "engine/node/TextWrap.h"
 #include "engine/renderer/FontMetrics.h"
 #include "engine/renderer/Renderer.h"
-#include "engine/ui/TextLines.h"
 
 namespace engine {
 namespace ui {
 
 Text* Text::create() {
-  auto* text = new Text();
-  if (!text->init()) {
-    delete text;
-    return nullptr;
-  }
-  text->autorelease();
-  text->relayout();
-  return text;
+  return createWith(new Text(), [&](Text* text) {
+    if (!text->init()) return false;
+    text->relayout();
+    return true;
+  });
 }
 
 Text* Text::create(const std::string& string, const std::string& fontName, float fontSize) {
@@ -51,6 +49,17 @@ void Text::setContentSize(const Size& size) {
   relayout();
 }
 
+void Text::ignoreContentAdaptWithSize(bool ignore) {
+  setContentSize(ignore ? Size::ZERO : getContentSize());
+}
+
+std::vector<std::string> Text::getLines() const {
+  const FontMetrics* metrics = FontMetrics::getInstance();
+  return TextWrap::wrap(mText, mArea.width, [&](const std::string& line) {
+    return metrics->lineWidth(mFontName, mFontSize, line);
+  });
+}
+
 void Text::relayout() {
   if (mArea.width > 0 || mArea.height > 0) {
     Widget::setContentSize(mArea);
@@ -58,7 +67,7 @@ void Text::relayout() {
   }
   const FontMetrics* metrics = FontMetrics::getInstance();
   float width = 0;
-  std::vector<std::string> lines = TextLines::split(mText);
+  std::vector<std::string> lines = getLines();
   for (const std::string& line : lines)
     width = std::max(width, metrics->lineWidth(mFontName, mFontSize, line));
   Widget::setContentSize(Size(width, metrics->lineHeight(mFontName, mFontSize) * lines.size()));
@@ -69,7 +78,7 @@ void Text::draw(Renderer* renderer, const AffineTransform& transform) {
   Color4B color = drawColor(renderer);
   float lineHeight = metrics->lineHeight(mFontName, mFontSize);
   float boxWidth = getContentSize().width;
-  std::vector<std::string> lines = TextLines::split(mText);
+  std::vector<std::string> lines = getLines();
   for (size_t i = 0; i < lines.size(); ++i) {
     TextRun run;
     run.text = lines[i];

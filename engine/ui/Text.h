@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/node/Label.h"
 #include "engine/ui/Widget.h"
@@ -9,7 +10,8 @@ namespace engine {
 namespace ui {
 
 // A system-font text widget; "\n" breaks lines. Its size follows the text, measured with the installed
-// font metrics, unless a size is set: then that is its text area, in which lines align at the top.
+// font metrics, unless a size is set: then that is its text area, in which lines align at the top and,
+// like a Label's, break before the word (or character) that would cross the area's width.
 // Its colour (setColor) is the text colour.
 class Text : public Widget {
  public:
@@ -29,6 +31,12 @@ class Text : public Widget {
 
   // A non-zero size fixes the text area; Size::ZERO lets the size follow the text again.
   void setContentSize(const Size& size) override;
+  // Same as setContentSize.
+  void setTextAreaSize(const Size& size) { setContentSize(size); }
+  // true: the size follows the text; false: the current size becomes the fixed text area.
+  void ignoreContentAdaptWithSize(bool ignore);
+  // The lines as laid out: split at "\n" and wrapped at the text area's width.
+  std::vector<std::string> getLines() const;
   void draw(Renderer* renderer, const AffineTransform& transform) override;
 
  protected:

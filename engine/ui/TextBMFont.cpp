@@ -3,13 +3,14 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/base/Create.h"
 #include "engine/base/Director.h"
 #include "engine/node/BMFontConfiguration.h"
+#include "engine/node/TextWrap.h"
 #include "engine/renderer/FontMetrics.h"
 #include "engine/renderer/Renderer.h"
 #include "engine/renderer/Texture2D.h"
 #include "engine/renderer/TextureCache.h"
-#include "engine/ui/TextLines.h"
 
 namespace engine {
 namespace ui {
@@ -22,14 +23,11 @@ const float kFallbackSize = 24;
 }  // namespace
 
 TextBMFont* TextBMFont::create() {
-  auto* text = new TextBMFont();
-  if (!text->init()) {
-    delete text;
-    return nullptr;
-  }
-  text->autorelease();
-  text->relayout();
-  return text;
+  return createWith(new TextBMFont(), [&](TextBMFont* text) {
+    if (!text->init()) return false;
+    text->relayout();
+    return true;
+  });
 }
 
 TextBMFont* TextBMFont::create(const std::string& string, const std::string& fntFile) {
@@ -86,7 +84,7 @@ float TextBMFont::lineHeight() const {
 
 void TextBMFont::relayout() {
   float width = 0;
-  std::vector<std::string> lines = TextLines::split(mText);
+  std::vector<std::string> lines = TextWrap::split(mText);
   for (const std::string& line : lines) width = std::max(width, lineWidth(line));
   setContentSize(Size(width, lineHeight() * lines.size()));
 }
@@ -95,7 +93,7 @@ void TextBMFont::draw(Renderer* renderer, const AffineTransform& transform) {
   Color4B color = drawColor(renderer);
   float height = lineHeight();
   float boxWidth = getContentSize().width;
-  std::vector<std::string> lines = TextLines::split(mText);
+  std::vector<std::string> lines = TextWrap::split(mText);
   for (size_t i = 0; i < lines.size(); ++i) {
     float width = lineWidth(lines[i]);
     float x = 0;

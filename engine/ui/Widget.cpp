@@ -1,5 +1,6 @@
 #include "engine/ui/Widget.h"
 
+#include "engine/base/Create.h"
 #include "engine/base/Director.h"
 #include "engine/event/EventDispatcher.h"
 #include "engine/event/EventListenerTouchOneByOne.h"
@@ -13,13 +14,7 @@ namespace ui {
 Widget::Widget() = default;
 
 Widget* Widget::create() {
-  auto* widget = new Widget();
-  if (!widget->init()) {
-    delete widget;
-    return nullptr;
-  }
-  widget->autorelease();
-  return widget;
+  return createInit(new Widget());
 }
 
 bool Widget::init() {
@@ -45,6 +40,7 @@ void Widget::setTouchEnabled(bool enabled) {
     mListener = EventListenerTouchOneByOne::create();
     mListener->retain();
     mListener->setSwallowTouches(true);
+    mListener->setOwnedByNode(true);
     mListener->onTouchBegan = [this](Touch* touch, Event* event) { return onTouchBegan(touch, event); };
     mListener->onTouchMoved = [this](Touch* touch, Event* event) { onTouchMoved(touch, event); };
     mListener->onTouchEnded = [this](Touch* touch, Event* event) { onTouchEnded(touch, event); };

@@ -30,7 +30,8 @@ class Widget : public Node {
   void addTouchEventListener(const TouchCallback& callback) { mTouchCallback = callback; }
 
   // On: the widget carries a swallowing one-by-one listener and claims touches inside its rectangle while
-  // it and its ancestors are visible and it is enabled. Off: it neither claims nor blocks.
+  // it and its ancestors are visible and it is enabled. Off: it neither claims nor blocks. Listeners the
+  // game adds on the widget itself are asked first, so a non-swallowing one sees every phase.
   virtual void setTouchEnabled(bool enabled);
   bool isTouchEnabled() const { return mTouchEnabled; }
   // A disabled widget takes no touches (buttons show their disabled image).

@@ -37,6 +37,7 @@
 #include "engine/action/Show.h"
 #include "engine/action/Spawn.h"
 #include "engine/action/TintTo.h"
+#include "engine/base/Create.h"
 #include "engine/base/Director.h"
 #include "engine/event/EventDispatcher.h"
 #include "engine/event/EventListenerTouchOneByOne.h"
@@ -302,15 +303,158 @@ TEST_F(ActionTest, ShowHideAndAnimateEndingOnItsLastFrame) {
   animation->release();
 }
 
+TEST_F(ActionTest, OneInstanceDrivesOneNodeAndACloneRunsIndependently) {
+  Node* other = Node::create();
+  scene->addChild(other);
+  int calls = 0;
+  auto* move = EaseIn::create(MoveBy::create(0.5f, Vec2(60, 0)), 2);
+  auto* sequence = Sequence::create(move, CallFunc::create([&] { ++calls; }), nullptr);
+  sequence->retain();
+  node->runAction(sequence);
+  driver.step(10);
+  // The running instance is refused on a second node and on its own; the first run is untouched.
+  other->runAction(sequence);
+  node->runAction(sequence);
+  EXPECT_EQ(other->getNumberOfRunningActions(), 0u);
+  EXPECT_EQ(node->getNumberOfRunningActions(), 1u);
+  // A clone starts from the beginning on its own node.
+  other->runAction(sequence->clone());
+  driver.step(40);
+  EXPECT_NEAR(node->getPositionX(), 60, 1e-3);
+  EXPECT_NEAR(other->getPositionX(), 60, 1e-3);
+  EXPECT_EQ(calls, 2);
+  // Once done, the same instance may run again.
+  node->runAction(sequence);
+  EXPECT_EQ(node->getNumberOfRunningActions(), 1u);
+  sequence->release();
+}
+
+TEST_F(ActionTest, EveryActionClonesWithItsSettings) {
+  auto* animation = Animation::create();
+  for (int i = 0; i < 3; ++i) animation->addSpriteFrameWithFile("frame_" + std::to_string(i) + ".png");
+  animation->setDelayPerUnit(0.05f);
+  struct Case {
+    const char* name;
+    FiniteTimeAction* action;
+  };
+  const Case cases[] = {
+      {"MoveTo", MoveTo::create(0.2f, Vec2(5, 6))},
+      {"MoveBy", MoveBy::create(0.2f, Vec2(5, 6))},
+      {"JumpBy", JumpBy::create(0.2f, Vec2(5, 6), 10, 2)},
+      {"BezierBy", BezierBy::create(0.2f, BezierConfig{Vec2(1, 2), Vec2(3, 4), Vec2(5, 6)})},
+      {"RotateTo", RotateTo::create(0.2f, 45)},
+      {"RotateBy", RotateBy::create(0.2f, 45)},
+      {"ScaleTo", ScaleTo::create(0.2f, 2, 3)},
+      {"FadeTo", FadeTo::create(0.2f, 100)},
+      {"FadeIn", FadeIn::create(0.2f)},
+      {"FadeOut", FadeOut::create(0.2f)},
+      {"TintTo", TintTo::create(0.2f, 10, 20, 30)},
+      {"DelayTime", DelayTime::create(0.2f)},
+      {"Animate", Animate::create(animation)},
+      {"Show", Show::create()},
+      {"Hide", Hide::create()},
+      {"Repeat", Repeat::create(RotateBy::create(0.1f, 10), 3)},
+      {"Spawn", Spawn::create(MoveBy::create(0.2f, Vec2(5, 0)), RotateBy::create(0.1f, 10), nullptr)},
+      {"EaseInOut", EaseInOut::create(MoveBy::create(0.2f, Vec2(5, 6)), 3)},
+      {"EaseOut", EaseOut::create(MoveBy::create(0.2f, Vec2(5, 6)), 3)},
+      {"EaseBackIn", EaseBackIn::create(MoveBy::create(0.2f, Vec2(5, 6)))},
+      {"EaseBackOut", EaseBackOut::create(MoveBy::create(0.2f, Vec2(5, 6)))},
+      {"EaseBackInOut", EaseBackInOut::create(MoveBy::create(0.2f, Vec2(5, 6)))},
+      {"EaseBounceOut", EaseBounceOut::create(MoveBy::create(0.2f, Vec2(5, 6)))},
+      {"EaseElasticOut", EaseElasticOut::create(MoveBy::create(0.2f, Vec2(5, 6)), 0.4f)},
+      {"EaseSineIn", EaseSineIn::create(MoveBy::create(0.2f, Vec2(5, 6)))},
+      {"EaseSineOut", EaseSineOut::create(MoveBy::create(0.2f, Vec2(5, 6)))},
+      {"EaseSineInOut", EaseSineInOut::create(MoveBy::create(0.2f, Vec2(5, 6)))},
+  };
+  // Each original and its clone run side by side on fresh nodes and leave them in the same state. The
+  // originals are kept across the ticks that drain the pool.
+  for (const Case& c : cases) c.action->retain();
+  animation->retain();
+  for (const Case& c : cases) {
+    FiniteTimeAction* copy = c.action->clone();
+    ASSERT_NE(copy, nullptr) << c.name;
+    EXPECT_NE(copy, c.action) << c.name;
+    EXPECT_FLOAT_EQ(copy->getDuration(), c.action->getDuration()) << c.name;
+    Sprite* a = Sprite::create();
+    Sprite* b = Sprite::create();
+    scene->addChild(a);
+    scene->addChild(b);
+    a->runAction(c.action);
+    b->runAction(copy);
+    for (int i = 0; i < 5; ++i) {
+      driver.step();
+      EXPECT_EQ(a->getPosition(), b->getPosition()) << c.name;
+      EXPECT_FLOAT_EQ(a->getRotation(), b->getRotation()) << c.name;
+      EXPECT_FLOAT_EQ(a->getScaleY(), b->getScaleY()) << c.name;
+      EXPECT_EQ(a->getOpacity(), b->getOpacity()) << c.name;
+      EXPECT_EQ(a->getColor(), b->getColor()) << c.name;
+      EXPECT_EQ(a->isVisible(), b->isVisible()) << c.name;
+      EXPECT_EQ(a->getTexture(), b->getTexture()) << c.name;
+    }
+  }
+  for (const Case& c : cases) c.action->release();
+  animation->release();
+  // Forever, instants and removal, with their own effects.
+  int calls = 0;
+  Node* looping = Node::create();
+  scene->addChild(looping);
+  auto* forever = RepeatForever::create(RotateBy::create(0.1f, 10));
+  looping->runAction(forever);
+  node->runAction(forever->clone());
+  Node* doomed = Node::create();
+  doomed->retain();
+  scene->addChild(doomed);
+  auto* call = CallFunc::create([&] { ++calls; });
+  node->runAction(call);
+  doomed->runAction(RemoveSelf::create()->clone());
+  node->runAction(call->clone());
+  driver.step(7);
+  EXPECT_FLOAT_EQ(node->getRotation(), looping->getRotation());
+  EXPECT_EQ(calls, 2);
+  EXPECT_EQ(doomed->getParent(), nullptr);
+  doomed->release();
+}
+
+TEST_F(ActionTest, RemovingSomeNodesActionsKeepsTheOthersInTheirRunOrder) {
+  // Enough nodes that the manager sweeps removed slots, some of them removed while stepping.
+  std::vector<int> ran;
+  std::vector<Node*> nodes;
+  for (int i = 0; i < 200; ++i) {
+    Node* n = Node::create();
+    scene->addChild(n);
+    nodes.push_back(n);
+  }
+  for (int i = 0; i < 200; ++i) nodes[i]->runAction(CallFunc::create([&ran, i] { ran.push_back(i); }));
+  for (int i = 0; i < 200; i += 2) nodes[i]->stopAllActions();
+  std::vector<int> odd;
+  for (int i = 1; i < 200; i += 2) odd.push_back(i);
+  driver.step();
+  EXPECT_EQ(ran, odd);
+
+  ran.clear();
+  nodes[0]->runAction(CallFunc::create([&] {
+    ran.push_back(0);
+    for (int i = 100; i < 200; ++i) nodes[i]->stopAllActions();
+  }));
+  for (int i = 1; i < 200; ++i) {
+    nodes[i]->runAction(CallFunc::create([&ran, i] { ran.push_back(i); }));
+    nodes[i]->runAction(DelayTime::create(1));
+  }
+  driver.step();
+  std::vector<int> firstHalf;
+  for (int i = 0; i < 100; ++i) firstHalf.push_back(i);
+  EXPECT_EQ(ran, firstHalf);
+  EXPECT_EQ(nodes[50]->getNumberOfRunningActions(), 1u);
+  EXPECT_EQ(nodes[150]->getNumberOfRunningActions(), 0u);
+}
+
 // A probe action recording the progress it is given.
 class Probe : public ActionInterval {
  public:
   static Probe* create() {
-    auto* p = new Probe();
-    p->initWithDuration(1);
-    p->autorelease();
-    return p;
+    return createWith(new Probe(), [](Probe* p) { p->initWithDuration(1); });
   }
+  Probe* clone() const override { return create(); }
   void update(float t) override { last = t; }
   float last = -1;
 };

@@ -8,6 +8,7 @@
 #include "engine/action/DelayTime.h"
 #include "engine/action/Sequence.h"
 #include "engine/base/AutoreleasePool.h"
+#include "engine/base/Create.h"
 #include "engine/base/Director.h"
 #include "engine/base/Scheduler.h"
 #include "engine/event/EventDispatcher.h"
@@ -287,6 +288,30 @@ TEST_F(DirectorTest, AutoreleasedObjectsNobodyKeptAreFreedAtTheEndOfTheTick) {
   EXPECT_TRUE(deleted);
   EXPECT_EQ(kept->getReferenceCount(), 1u);
   kept->release();
+}
+
+TEST_F(DirectorTest, CreateHandsBackAnAutoreleasedObjectOrDeletesOneWhoseInitFails) {
+  start("a");
+  struct Probe : Node {
+    bool* flag = nullptr;
+    using Node::init;
+    bool init(bool ok) { return ok; }
+    ~Probe() override { *flag = true; }
+  };
+  bool deletedFailed = false, deletedMade = false;
+  auto* failed = new Probe();
+  failed->flag = &deletedFailed;
+  EXPECT_EQ(createInit(failed, false), nullptr);
+  EXPECT_TRUE(deletedFailed);
+  auto* made = new Probe();
+  made->flag = &deletedMade;
+  int steps = 0;
+  EXPECT_EQ(createWith(made, [&](Probe*) { ++steps; }), made);  // an init step without an answer
+  EXPECT_EQ(steps, 1);
+  EXPECT_TRUE(AutoreleasePool::getInstance()->contains(made));
+  EXPECT_EQ(made->getReferenceCount(), 1u);
+  driver->step();
+  EXPECT_TRUE(deletedMade);
 }
 
 TEST_F(DirectorTest, WorkQueuedFromAnotherThreadRunsOnTheEngineThreadInArrivalOrder) {

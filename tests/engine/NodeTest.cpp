@@ -179,6 +179,68 @@ TEST(Node, SpaceConversionsRoundTripThroughNestedTransforms) {
   EXPECT_NEAR(viaTouch.x, 3, 1e-3);
 }
 
+TEST(Node, RemoveChildByTagTakesTheFirstDirectMatchWithOrWithoutCleanup) {
+  SceneTestDriver driver;
+  Scene* scene = Scene::create();
+  Director::getInstance()->runWithScene(scene);
+  driver.step();
+  Node* first = Node::create();
+  Node* second = Node::create();
+  Node* kept = Node::create();
+  scene->addChild(first, 0, 7);
+  scene->addChild(second, 0, 7);
+  scene->addChild(kept, 0, 8);
+  first->retain();
+  second->retain();
+  first->runAction(MoveBy::create(1, Vec2(10, 0)));
+  second->runAction(MoveBy::create(1, Vec2(10, 0)));
+
+  scene->removeChildByTag(7);
+  EXPECT_EQ(first->getParent(), nullptr);
+  EXPECT_EQ(first->getNumberOfRunningActions(), 0u);  // cleaned up
+  EXPECT_EQ(scene->getChildByTag(7), second);
+  scene->removeChildByTag(7, false);
+  EXPECT_EQ(second->getParent(), nullptr);
+  EXPECT_EQ(second->getNumberOfRunningActions(), 1u);  // paused, not stopped
+  scene->removeChildByTag(7);                          // none left: nothing happens
+  scene->removeChildByTag(Node::INVALID_TAG);
+  EXPECT_EQ(tagsOf(scene), (std::vector<int>{8}));
+  first->release();
+  second->release();
+}
+
+TEST(Node, AnchorConstantsAndAnchorRelativeNodeSpace) {
+  SceneTestDriver driver;
+  struct Case {
+    const Vec2& anchor;
+    float x, y;
+  };
+  const Case cases[] = {
+      {Vec2::ANCHOR_MIDDLE, 0.5f, 0.5f},     {Vec2::ANCHOR_BOTTOM_LEFT, 0, 0},
+      {Vec2::ANCHOR_MIDDLE_BOTTOM, 0.5f, 0}, {Vec2::ANCHOR_BOTTOM_RIGHT, 1, 0},
+      {Vec2::ANCHOR_MIDDLE_LEFT, 0, 0.5f},   {Vec2::ANCHOR_MIDDLE_RIGHT, 1, 0.5f},
+      {Vec2::ANCHOR_TOP_LEFT, 0, 1},         {Vec2::ANCHOR_MIDDLE_TOP, 0.5f, 1},
+      {Vec2::ANCHOR_TOP_RIGHT, 1, 1},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(c.anchor, Vec2(c.x, c.y));
+    // The anchor is the origin of anchor-relative space, wherever the node sits and however it turns.
+    Node* n = sized(200, 100);
+    n->setAnchorPoint(c.anchor);
+    n->setPosition(320, 568);
+    n->setRotation(30);
+    n->setScale(2);
+    Vec2 atAnchor = n->convertToNodeSpaceAR(Vec2(320, 568));
+    EXPECT_NEAR(atAnchor.x, 0, 1e-3);
+    EXPECT_NEAR(atAnchor.y, 0, 1e-3);
+    Vec2 world = n->convertToWorldSpace(Vec2(150, 20));
+    Vec2 relative = n->convertToNodeSpaceAR(world);
+    EXPECT_NEAR(relative.x, 150 - 200 * c.x, 1e-3);
+    EXPECT_NEAR(relative.y, 20 - 100 * c.y, 1e-3);
+  }
+  EXPECT_EQ(Node::create()->getEventDispatcher(), Director::getInstance()->getEventDispatcher());
+}
+
 TEST(Node, OpacityAndColourCascadeOnlyFromCascadingParents) {
   SceneTestDriver driver;
   Node* parent = Node::create();

@@ -280,5 +280,32 @@ TEST_F(TimelineTest, ATrackDrivesTheFirstWidgetOfItsNameInFileOrder) {
   EXPECT_EQ(root->getChildByTag(2)->getOpacity(), 255);
 }
 
+TEST_F(TimelineTest, TracksNameTheirWidgetByPathFromTheRoot) {
+  // Every button holds its own "btn_on": a path picks one, a bare name still means the first in the tree.
+  const char* text = R"({"version": 1, "root": {"kind": "Layout", "children": [
+      {"kind": "Button", "name": "btn_shop", "tag": 1, "children": [
+        {"kind": "ImageView", "name": "btn_on", "tag": 11}]},
+      {"kind": "Button", "name": "btn_boil", "tag": 2, "children": [
+        {"kind": "ImageView", "name": "btn_on", "tag": 12},
+        {"kind": "Widget", "name": "inner", "children": [{"kind": "ImageView", "name": "btn_on", "tag": 13}]}]}]},
+    "timelines": [{"name": "t", "frames": 1, "tracks": [
+      {"widget": "btn_boil/btn_on", "keyframes": [{"frame": 0, "opacity": 7}]},
+      {"widget": "btn_boil/inner/btn_on", "keyframes": [{"frame": 0, "opacity": 9}]},
+      {"widget": "btn_on", "keyframes": [{"frame": 0, "opacity": 5}]},
+      {"widget": "btn_on/btn_boil", "keyframes": [{"frame": 0, "opacity": 3}]}]}]})";
+  ui::Widget* root = GUIReader::getInstance()->widgetFromJsonString(text, "paths.json");
+  ASSERT_NE(root, nullptr) << logText();
+  EXPECT_NE(logText().find("no widget named \"btn_on/btn_boil\"; the track is skipped"), std::string::npos)
+      << logText();
+  ActionManagerEx::getInstance()->playActionByName("paths.json", "t");
+  Node* shop = root->getChildByTag(1);
+  Node* boil = root->getChildByTag(2);
+  EXPECT_EQ(shop->getChildByTag(11)->getOpacity(), 5);
+  EXPECT_EQ(boil->getChildByTag(12)->getOpacity(), 7);
+  EXPECT_EQ(boil->getChildByName("inner")->getChildByTag(13)->getOpacity(), 9);
+  EXPECT_EQ(shop->getOpacity(), 255);
+  EXPECT_EQ(boil->getOpacity(), 255);
+}
+
 }  // namespace
 }  // namespace engine

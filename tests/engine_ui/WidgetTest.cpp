@@ -8,8 +8,11 @@
 #include "engine/event/EventDispatcher.h"
 #include "engine/event/EventListenerTouchOneByOne.h"
 #include "engine/event/Touch.h"
+#include "engine/node/Label.h"
 #include "engine/node/Scene.h"
+#include "engine/renderer/FontMetrics.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Helper.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/RichElementText.h"
@@ -353,6 +356,104 @@ TEST_F(WidgetTest, TextSizeFollowsTheTextUnlessAnAreaIsSet) {
   text->setContentSize(Size::ZERO);
   text->setString("ab");
   EXPECT_EQ(text->getContentSize(), two);
+}
+
+TEST_F(WidgetTest, AGameListenerOnATouchWidgetSeesEachPhaseBeforeTheWidgetSwallows) {
+  Widget* button = static_cast<Widget*>(mPanel->getChildByName("btn"));
+  record(button);
+  // Like a list row: a non-swallowing listener that claims touches inside the button.
+  auto* game = EventListenerTouchOneByOne::create();
+  game->setSwallowTouches(false);
+  game->onTouchBegan = [this, button](Touch* touch, Event*) {
+    mEvents.push_back("game began");
+    return button->hitTest(touch->getLocation());
+  };
+  game->onTouchMoved = [this](Touch*, Event*) { mEvents.push_back("game moved"); };
+  game->onTouchEnded = [this](Touch*, Event*) { mEvents.push_back("game ended"); };
+  game->onTouchCancelled = [this](Touch*, Event*) { mEvents.push_back("game cancelled"); };
+  button->getEventDispatcher()->addEventListenerWithSceneGraphPriority(game, button);
+
+  touchBegan(Vec2(300, 300));
+  touchMoved(Vec2(310, 305));
+  touchEnded(Vec2(310, 305));
+  touchBegan(Vec2(10, 10), 1);  // outside the button: neither claims, the scene behind gets it
+  touchEnded(Vec2(10, 10), 1);
+  // Turning the widget's touches off and on again keeps its own listener after the game's.
+  button->setTouchEnabled(false);
+  button->setTouchEnabled(true);
+  touchBegan(Vec2(300, 300), 2);
+  touchCancelled(Vec2(300, 300), 2);
+
+  std::vector<std::string> expected = {"game began", "btn began", "game moved",     "btn moved",
+                                       "game ended", "btn ended", "game began",     "scene began",
+                                       "game began", "btn began", "game cancelled", "btn canceled"};
+  EXPECT_EQ(mEvents, expected);
+}
+
+TEST_F(WidgetTest, SeeksWidgetsByNameThroughTheWholeTreeParentFirst) {
+  Node* hidden = mPanel->getChildByName("hidden_parent")->getChildByName("btn_hidden");
+  EXPECT_EQ(ui::Helper::seekWidgetByName(mRoot, "btn_hidden"), hidden);
+  EXPECT_EQ(ui::Helper::seekWidgetByName(mRoot, "row_btn_low"), mList->getChildByName("row_btn_low"));
+  EXPECT_EQ(ui::Helper::seekWidgetByName(mRoot, "root"), mRoot);
+  EXPECT_EQ(ui::Helper::seekWidgetByName(mPanel, "list"), nullptr);  // not below the panel
+  EXPECT_EQ(ui::Helper::seekWidgetByName(mRoot, "no_such_widget"), nullptr);
+  EXPECT_EQ(ui::Helper::seekWidgetByName(mRoot, ""), nullptr);
+  EXPECT_EQ(ui::Helper::seekWidgetByName(nullptr, "btn"), nullptr);
+
+  // Depth first: a child of the first sibling comes before a later sibling of the same name.
+  Widget* tree = GUIReader::getInstance()->widgetFromJsonString(
+      R"({"version": 1, "root": {"kind": "Layout", "children": [
+           {"kind": "Widget", "name": "a", "children": [{"kind": "Widget", "name": "x", "tag": 1}]},
+           {"kind": "Widget", "name": "x", "tag": 2}]}})",
+      "seek.json");
+  ASSERT_NE(tree, nullptr) << logText();
+  EXPECT_EQ(ui::Helper::seekWidgetByName(tree, "x")->getTag(), 1);
+}
+
+TEST_F(WidgetTest, ScrollViewTakesItsDirectionAsANumberAndFindsTagsInItsContainer) {
+  using Direction = ui::ScrollView::Direction;
+  struct Case {
+    int number;
+    Direction expected;
+  };
+  const Case cases[] = {{1, Direction::VERTICAL}, {2, Direction::HORIZONTAL}, {0, Direction::NONE},
+                        {3, Direction::BOTH},     {7, Direction::BOTH},       {-1, Direction::BOTH}};
+  for (const Case& c : cases) {
+    mList->setDirection(c.number);
+    EXPECT_EQ(mList->getDirection(), c.expected) << c.number;
+  }
+  EXPECT_NE(logText().find("setDirection: 7 is not a direction"), std::string::npos) << logText();
+
+  Node* row = mList->getChildByName("row_btn");
+  row->setTag(42);
+  EXPECT_EQ(mList->getChildByTag(42), row);
+  mList->removeChildByTag(42);
+  EXPECT_EQ(mList->getChildByName("row_btn"), nullptr);
+  EXPECT_NE(mList->getChildByName("row_btn_low"), nullptr);
+}
+
+TEST_F(WidgetTest, TextWithAFixedAreaWrapsItsLinesLikeALabel) {
+  const std::string words = "one two three four five six";
+  ui::Text* text = ui::Text::create(words, "Arial", 20);
+  EXPECT_EQ(text->getLines(), std::vector<std::string>{words});
+  text->setTextAreaSize(Size(100, 200));
+  EXPECT_EQ(text->getContentSize(), Size(100, 200));
+  std::vector<std::string> lines = text->getLines();
+  ASSERT_GT(lines.size(), 1u);
+  const FontMetrics* metrics = FontMetrics::getInstance();
+  for (const std::string& line : lines) EXPECT_LE(metrics->lineWidth("Arial", 20, line), 100) << line;
+  Label* label = Label::createWithSystemFont(words, "Arial", 20, Size(100, 0));
+  EXPECT_EQ(lines.size(), label->getStringNumLines());
+
+  // Adapting to the content again gives one line; turning it off keeps the size it has then.
+  text->ignoreContentAdaptWithSize(true);
+  EXPECT_EQ(text->getLines().size(), 1u);
+  Size oneLine = text->getContentSize();
+  text->ignoreContentAdaptWithSize(false);
+  EXPECT_EQ(text->getContentSize(), oneLine);
+  text->setString(words + " seven");
+  EXPECT_EQ(text->getContentSize(), oneLine);
+  EXPECT_GT(text->getLines().size(), 1u);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "engine/node/Scene.h"
 #include "engine/node/Sprite.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/ui/Helper.h"
 #include "engine/ui/Widget.h"
 #include "tests/support/ScreenTest.h"
 #include "tests/support/TempDir.h"
@@ -45,11 +46,14 @@ class LookupAuditTest : public ScreenTest {
 TEST_F(LookupAuditTest, EveryMissedNameFailsTheTestWithTheListAndHitsAreNotListed) {
   EXPECT_NE(root->getChildByName("header"), nullptr);
   EXPECT_EQ(root->getChildByName("btn_close"), nullptr);
+  EXPECT_NE(ui::Helper::seekWidgetByName(root, "row_0"), nullptr);
+  EXPECT_EQ(ui::Helper::seekWidgetByName(root, "row_7"), nullptr);
   EXPECT_NE(root->getChildByName("list")->getChildByName("row_0"), nullptr);
   EXPECT_EQ(root->getChildByName("list")->getChildByName("row_9"), nullptr);
   EXPECT_NE(ActionManagerEx::getInstance()->playActionByName("kit.json", "open"), nullptr);
   EXPECT_EQ(ActionManagerEx::getInstance()->playActionByName("kit.json", "close"), nullptr);
   Sprite::create("egg_gold.png");
+  Sprite::create("common/ad/ad_empty_00.png");  // in the manifest: a placeholder by design
   ASSERT_TRUE(ArmatureDataManager::getInstance()->addArmatureFileInfo("", "", "chick.ExportJson"));
   Armature* chick = Armature::create("chick");
   chick->getAnimation()->play("walk");
@@ -58,6 +62,7 @@ TEST_F(LookupAuditTest, EveryMissedNameFailsTheTestWithTheListAndHitsAreNotListe
   EXPECT_NONFATAL_FAILURE(expectNoMissedLookups(),
                           "lookups that found nothing:\n"
                           "child \"btn_close\" in root\n"
+                          "child \"row_7\" in root\n"
                           "child \"row_9\" in root/list\n"
                           "timeline \"close\" in kit.json\n"
                           "image \"egg_gold.png\"\n"
