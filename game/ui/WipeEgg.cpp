@@ -65,17 +65,28 @@ void WipeEgg::coverScreen() {
   placeQuads(mHeight / 2, 0, 0, mWidth / 2);
 }
 
+void WipeEgg::placeAroundEgg() {
+  if (mEgg->getScale() < kCoverBelowScale) {
+    coverScreen();
+    return;
+  }
+  const engine::Size box = mEgg->getBoundingBox().size;
+  const Vec2& at = mEgg->getPosition();
+  placeQuads(at.y + box.height / 2, at.y - box.height / 2 - mHeight / 2, at.x - box.width / 2 - mWidth / 2,
+             at.x + box.width / 2);
+}
+
 void WipeEgg::setWipeVisible(bool visible) {
   mEgg->setVisible(visible);
   for (engine::DrawNode* quad : mQuads) quad->setVisible(visible);
 }
 
 void WipeEgg::startScale(float to) {
-  mEgg->runAction(
-      engine::Sequence::create(engine::ScaleTo::create(mDuration, to), engine::CallFunc::create([this] {
-                                 if (mKind == EKindWipe_Open) setWipeVisible(false);
-                                 mState = kFinished;
-                               })));
+  auto* ended = engine::CallFunc::create([this] {
+    if (mKind == EKindWipe_Open) setWipeVisible(false);
+    mScaleEnded = true;
+  });
+  mEgg->runAction(engine::Sequence::create(engine::ScaleTo::create(mDuration, to), ended));
   mState = kAnimating;
 }
 
@@ -99,24 +110,16 @@ void WipeEgg::update(float) {
     case kCloseRunning:
       startScale(0);
       break;
-    case kAnimating: {
-      if (mEgg->getScale() < kCoverBelowScale) {
-        coverScreen();
-        break;
-      }
-      const engine::Size box = mEgg->getBoundingBox().size;
-      const Vec2& at = mEgg->getPosition();
-      placeQuads(at.y + box.height / 2, at.y - box.height / 2 - mHeight / 2,
-                 at.x - box.width / 2 - mWidth / 2, at.x + box.width / 2);
+    case kAnimating:
+      placeAroundEgg();
+      // The scale ended in this frame's action step: the callback comes with the next frame.
+      if (mScaleEnded) mState = kFinished;
       break;
-    }
     case kFinished: {
       mState = kDone;
-      if (!mCallback) break;
-      retain();  // the callback may remove this layer
+      // A copy: the callback may replace it, or remove this layer (the scheduler holds it meanwhile).
       std::function<void()> callback = mCallback;
-      callback();
-      release();
+      if (callback) callback();
       break;
     }
     default:

@@ -48,12 +48,15 @@ class WipeEgg : public engine::Layer {
 
   void placeQuads(float topY, float bottomY, float leftX, float rightX);
   void coverScreen();
+  // The quads outside the egg's box, or over the whole screen while the egg is small.
+  void placeAroundEgg();
   void setWipeVisible(bool visible);
   void startScale(float to);
 
   EKindWipe mKind = EKindWipe_Open;
   float mDuration = 0;
   int mState = kPrepare;
+  bool mScaleEnded = false;
   std::function<void()> mCallback;
   engine::Sprite* mEgg = nullptr;
   engine::DrawNode* mQuads[kQuadCount] = {};
