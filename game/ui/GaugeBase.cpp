@@ -2,14 +2,10 @@
 
 #include <algorithm>
 
+#include "game/ui/CreateNode.h"
+
 GaugeBase* GaugeBase::create(time64 start, time64 measure) {
-  auto* gauge = new GaugeBase();
-  if (!gauge->initWithTimes(start, measure)) {
-    delete gauge;
-    return nullptr;
-  }
-  gauge->autorelease();
-  return gauge;
+  return createNode(new GaugeBase(), [&](GaugeBase* g) { return g->initWithTimes(start, measure); });
 }
 
 bool GaugeBase::initWithTimes(time64 start, time64 measure) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/node/Label.h"
+#include "game/ui/CreateNode.h"
 #include "game/ui/RichTextUtils.h"
 
 using engine::Label;
@@ -25,13 +26,9 @@ const AlignmentRow kAlignments[] = {
 
 LabelEx* LabelEx::createWithSystemFont(const std::string& text, const std::string& fontName, float fontSize,
                                        float lineSpacing, int alignment) {
-  auto* label = new LabelEx();
-  if (!label->initWithSystemFont(text, fontName, fontSize, lineSpacing, alignment)) {
-    delete label;
-    return nullptr;
-  }
-  label->autorelease();
-  return label;
+  return createNode(new LabelEx(), [&](LabelEx* l) {
+    return l->initWithSystemFont(text, fontName, fontSize, lineSpacing, alignment);
+  });
 }
 
 bool LabelEx::initWithSystemFont(const std::string& text, const std::string& fontName, float fontSize,

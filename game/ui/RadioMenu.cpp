@@ -2,17 +2,12 @@
 
 #include "engine/event/Touch.h"
 #include "engine/menu/MenuItem.h"
+#include "game/ui/CreateNode.h"
 
 using engine::MenuItem;
 
 RadioMenu* RadioMenu::create() {
-  auto* menu = new RadioMenu();
-  if (!menu->init()) {
-    delete menu;
-    return nullptr;
-  }
-  menu->autorelease();
-  return menu;
+  return createNode(new RadioMenu(), [&](RadioMenu* m) { return m->init(); });
 }
 
 RadioMenu::~RadioMenu() {

@@ -7,17 +7,12 @@
 #include "engine/base/Director.h"
 #include "engine/node/DrawNode.h"
 #include "engine/node/Sprite.h"
+#include "game/ui/CreateNode.h"
 
 using engine::Vec2;
 
 WipeEgg* WipeEgg::create(EKindWipe kind, float duration) {
-  auto* wipe = new WipeEgg();
-  if (!wipe->initWithKind(kind, duration)) {
-    delete wipe;
-    return nullptr;
-  }
-  wipe->autorelease();
-  return wipe;
+  return createNode(new WipeEgg(), [&](WipeEgg* w) { return w->initWithKind(kind, duration); });
 }
 
 bool WipeEgg::initWithKind(EKindWipe kind, float duration) {
