@@ -92,20 +92,22 @@ void AudioManager::playLoopSe(SeType type) {
   stopLoopSe();
   mLoopSe = row;
   mLoopSe->play(true);
+  mLoopSeId = mLoopSe->getSoundId();
 }
 
 void AudioManager::stopLoopSe() {
   if (!mLoopSe) return;
-  mLoopSe->stop();
+  AudioEngine::getInstance()->stopEffect(mLoopSeId);
   mLoopSe = nullptr;
+  mLoopSeId = 0;
 }
 
 void AudioManager::pauseLoopSe() {
-  if (mLoopSe) mLoopSe->pause();
+  if (mLoopSe) AudioEngine::getInstance()->pauseEffect(mLoopSeId);
 }
 
 void AudioManager::resumeLoopSe() {
-  if (mLoopSe) mLoopSe->resume();
+  if (mLoopSe) AudioEngine::getInstance()->resumeEffect(mLoopSeId);
 }
 
 void AudioManager::playVoice(VoiceType type) {

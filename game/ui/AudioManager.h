@@ -56,4 +56,6 @@ class AudioManager {
   BgmType mBgmType = kBgmNone;
   BgmData* mBgm = nullptr;
   SoundEffectData<SeType>* mLoopSe = nullptr;
+  // The loop's own instance: a one-shot play of the same row must not take over its stop.
+  unsigned mLoopSeId = 0;
 };

@@ -185,6 +185,14 @@ const SoundCase kSoundCases[] = {
        a->playLoopSe(static_cast<SeType>(1));
      },
      {kLoopSe01, "stopEffect #1", "playEffect #2 se_02.ogg loop=1 pitch=1.00 pan=0.00 gain=1.00"}},
+    {"AOneShotOfTheLoopingRowLeavesTheLoopStoppable",
+     nullptr,
+     [](AudioManager* a) {
+       a->playLoopSe(static_cast<SeType>(0));
+       a->playSe(static_cast<SeType>(0));
+       a->stopLoopSe();
+     },
+     {kLoopSe01, "playEffect #2 se_01.ogg loop=0 pitch=1.00 pan=0.00 gain=1.00", "stopEffect #1"}},
     {"InvalidEffectIdsTouchNothing",
      nullptr,
      [](AudioManager* a) {
