@@ -242,4 +242,19 @@ TEST_F(AudioManagerTest, SwitchesAreTheSaveDataAndReadOnEveryPlay) {
             (std::vector<std::string>{"playEffect #1 se_05.ogg loop=0 pitch=1.00 pan=0.00 gain=1.00"}));
 }
 
+class MissingSoundTest : public UiFixture {};
+
+TEST_F(MissingSoundTest, WithoutTheFilesNothingPlaysAndTheLoopCallsStayHarmless) {
+  AudioManager* sound = AudioManager::getInstance();
+  audio->clear();
+  sound->playBgm(kBgm01);
+  sound->playSe(kSeDecide);
+  sound->playLoopSe(kSeCancel);
+  sound->pauseLoopSe();
+  sound->stopLoopSe();
+  sound->stopBgm();
+  EXPECT_EQ(sounds(), (std::vector<std::string>{"stopMusic release=0"}));
+  EXPECT_EQ(sound->getBgmType(), kBgm01);
+}
+
 }  // namespace
