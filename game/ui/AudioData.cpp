@@ -1,0 +1,3 @@
+#include "game/ui/AudioData.h"
+
+AudioData::~AudioData() = default;
