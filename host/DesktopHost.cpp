@@ -4,9 +4,10 @@
 #include <cstdlib>
 #include <thread>
 
+#include "engine/audio/AudioEngine.h"
 #include "engine/backends/Backends.h"
-#include "engine/backends/audio/AudioEngine.h"
 #include "engine/backends/audio/SdlMixerAudioDevice.h"
+#include "engine/backends/http/CurlTransport.h"
 #include "engine/backends/image/JpegCodec.h"
 #include "engine/backends/image/PngCodec.h"
 #include "engine/backends/render/SoftwareRenderer.h"
@@ -14,6 +15,7 @@
 #include "engine/base/Director.h"
 #include "engine/base/Log.h"
 #include "engine/event/EventKeyboard.h"
+#include "engine/network/HttpClient.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/GLView.h"
@@ -66,6 +68,7 @@ int DesktopHost::run(const HostOptions& options) {
   Backends::install();
   // Pictures the tree does not ship are drawn at their listed sizes.
   ImageManifest::getInstance()->loadFile(std::string(BRINDO_RESOURCES_DIR) + "/" + ImageManifest::kFileName);
+  HttpClient::getInstance()->setTransport(std::make_unique<CurlTransport>());
   if (!headless) AudioEngine::getInstance()->setDevice(std::make_unique<SdlMixerAudioDevice>());
   if (options.useJvm) {
     // The Java side keeps its files beside the library's, as in the app's one sandbox on a phone.

@@ -1,6 +1,6 @@
 #include "host/HostApplication.h"
 
-#include "engine/backends/audio/AudioEngine.h"
+#include "engine/audio/AudioEngine.h"
 #include "engine/base/Director.h"
 #include "engine/base/Log.h"
 #include "engine/event/EventDispatcher.h"

@@ -9,9 +9,7 @@
 #include <typeinfo>
 
 #include "engine/ads/NendModule.h"
-#include "engine/backends/audio/AudioEngine.h"
-#include "engine/backends/http/HttpClient.h"
-#include "engine/backends/webview/WebView.h"
+#include "engine/audio/AudioEngine.h"
 #include "engine/base/LookupAudit.h"
 #include "engine/base/Scheduler.h"
 #include "engine/editor/ActionManagerEx.h"
@@ -21,6 +19,7 @@
 #include "engine/menu/Menu.h"
 #include "engine/menu/MenuItem.h"
 #include "engine/menu/MenuItemLabel.h"
+#include "engine/network/HttpClient.h"
 #include "engine/node/Label.h"
 #include "engine/node/Scene.h"
 #include "engine/platform/FileUtils.h"
@@ -33,6 +32,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/TextBMFont.h"
 #include "engine/ui/Widget.h"
+#include "engine/webview/WebView.h"
 
 namespace engine {
 

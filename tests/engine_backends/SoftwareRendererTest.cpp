@@ -7,7 +7,6 @@
 #include "engine/backends/Backends.h"
 #include "engine/backends/image/JpegCodec.h"
 #include "engine/backends/image/PngCodec.h"
-#include "engine/backends/webview/WebView.h"
 #include "engine/base/Director.h"
 #include "engine/node/DrawNode.h"
 #include "engine/node/Label.h"
@@ -22,6 +21,7 @@
 #include "engine/testing/SceneTestDriver.h"
 #include "engine/ui/ContainerScrollView.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/webview/WebView.h"
 #include "tests/support/TempDir.h"
 
 namespace {

@@ -4,16 +4,15 @@
 #include <memory>
 
 #include "engine/ads/NendModule.h"
-#include "engine/backends/audio/AudioEngine.h"
-#include "engine/backends/audio/RecordingAudioDevice.h"
-#include "engine/backends/http/HttpClient.h"
-#include "engine/backends/http/HttpRequest.h"
-#include "engine/backends/http/ScriptedHttpTransport.h"
-#include "engine/backends/webview/WebView.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/audio/RecordingAudioDevice.h"
 #include "engine/base/LookupAudit.h"
 #include "engine/editor/ActionManagerEx.h"
 #include "engine/editor/ArmatureDataManager.h"
 #include "engine/editor/GUIReader.h"
+#include "engine/network/HttpClient.h"
+#include "engine/network/HttpRequest.h"
+#include "engine/network/ScriptedHttpTransport.h"
 #include "engine/node/Scene.h"
 #include "engine/node/SpriteFrame.h"
 #include "engine/node/SpriteFrameCache.h"
@@ -22,6 +21,7 @@
 #include "engine/renderer/FontMetrics.h"
 #include "engine/renderer/TextureCache.h"
 #include "engine/testing/SceneTestDriver.h"
+#include "engine/webview/WebView.h"
 #include "tests/support/TempDir.h"
 
 namespace engine {

@@ -1,6 +1,6 @@
 #include "tests/ui/UiFixture.h"
 
-#include "engine/backends/audio/AudioEngine.h"
+#include "engine/audio/AudioEngine.h"
 #include "engine/base/Director.h"
 #include "engine/platform/FileUtils.h"
 #include "game/ui/AudioManager.h"

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/backends/webview/WebView.h"
 #include "engine/platform/GLView.h"
 #include "engine/renderer/Texture2D.h"
+#include "engine/webview/WebView.h"
 
 namespace engine {
 

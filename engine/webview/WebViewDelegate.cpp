@@ -1,4 +1,4 @@
-#include "engine/backends/webview/WebViewDelegate.h"
+#include "engine/webview/WebViewDelegate.h"
 
 namespace engine {
 

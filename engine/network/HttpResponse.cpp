@@ -1,6 +1,6 @@
-#include "engine/backends/http/HttpResponse.h"
+#include "engine/network/HttpResponse.h"
 
-#include "engine/backends/http/HttpRequest.h"
+#include "engine/network/HttpRequest.h"
 
 namespace engine {
 

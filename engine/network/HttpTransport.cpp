@@ -1,4 +1,4 @@
-#include "engine/backends/http/HttpTransport.h"
+#include "engine/network/HttpTransport.h"
 
 namespace engine {
 

@@ -23,7 +23,8 @@ class HttpClient {
   void cancel(HttpRequest* request);
   size_t getPendingCount() const { return mPending.size(); }
 
-  // Replaces the transport (libcurl by default); pending requests are dropped without callbacks.
+  // Replaces the transport (null: the offline one it starts with, which fails every request); pending
+  // requests are dropped without callbacks.
   void setTransport(std::unique_ptr<HttpTransport> transport);
   HttpTransport* getTransport() const { return mTransport.get(); }
   // Drops every pending request without callbacks and puts the default transport back.

@@ -1,4 +1,4 @@
-#include "engine/backends/audio/RecordingAudioDevice.h"
+#include "engine/audio/RecordingAudioDevice.h"
 
 #include <cstdarg>
 #include <cstdio>

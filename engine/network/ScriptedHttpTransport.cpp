@@ -1,4 +1,4 @@
-#include "engine/backends/http/ScriptedHttpTransport.h"
+#include "engine/network/ScriptedHttpTransport.h"
 
 namespace engine {
 

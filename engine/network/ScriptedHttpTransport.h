@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/backends/http/HttpTransport.h"
+#include "engine/network/HttpTransport.h"
 
 namespace engine {
 

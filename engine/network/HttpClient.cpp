@@ -1,10 +1,10 @@
-#include "engine/backends/http/HttpClient.h"
+#include "engine/network/HttpClient.h"
 
-#include "engine/backends/http/CurlTransport.h"
-#include "engine/backends/http/HttpRequest.h"
-#include "engine/backends/http/HttpResponse.h"
 #include "engine/base/Director.h"
 #include "engine/base/Scheduler.h"
+#include "engine/network/HttpRequest.h"
+#include "engine/network/HttpResponse.h"
+#include "engine/network/OfflineHttpTransport.h"
 
 namespace engine {
 
@@ -21,7 +21,7 @@ HttpClient* HttpClient::getInstance() {
   return instance;
 }
 
-HttpClient::HttpClient() : mTransport(new CurlTransport) {}
+HttpClient::HttpClient() : mTransport(new OfflineHttpTransport) {}
 
 HttpClient::~HttpClient() {
   dropAll();
@@ -94,7 +94,7 @@ void HttpClient::dropAll() {
 void HttpClient::setTransport(std::unique_ptr<HttpTransport> transport) {
   dropAll();
   ++mGeneration;
-  mTransport = transport ? std::move(transport) : std::make_unique<CurlTransport>();
+  mTransport = transport ? std::move(transport) : std::make_unique<OfflineHttpTransport>();
 }
 
 }  // namespace engine

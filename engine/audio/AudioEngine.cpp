@@ -1,8 +1,8 @@
-#include "engine/backends/audio/AudioEngine.h"
+#include "engine/audio/AudioEngine.h"
 
 #include <algorithm>
 
-#include "engine/backends/audio/RecordingAudioDevice.h"
+#include "engine/audio/RecordingAudioDevice.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 

@@ -1,4 +1,4 @@
-#include "engine/backends/audio/AudioDevice.h"
+#include "engine/audio/AudioDevice.h"
 
 namespace engine {
 
