@@ -4,7 +4,7 @@
 #include "engine/action/RepeatForever.h"
 #include "engine/action/RotateBy.h"
 #include "engine/action/Sequence.h"
-#include "engine/base/Director.h"
+#include "engine/director/Director.h"
 #include "engine/event/EventDispatcher.h"
 #include "engine/event/EventListenerTouchOneByOne.h"
 #include "engine/node/Scene.h"

@@ -11,7 +11,7 @@
 #include "engine/backends/image/PixelImage.h"
 #include "engine/backends/render/SoftwareRenderer.h"
 #include "engine/backends/text/FreeTypeText.h"
-#include "engine/base/Director.h"
+#include "engine/director/Director.h"
 #include "engine/node/Label.h"
 #include "engine/node/LayerColor.h"
 #include "engine/node/Scene.h"

@@ -1,7 +1,7 @@
 #include "engine/network/HttpClient.h"
 
-#include "engine/base/Director.h"
 #include "engine/base/Scheduler.h"
+#include "engine/director/Director.h"
 #include "engine/network/HttpRequest.h"
 #include "engine/network/HttpResponse.h"
 #include "engine/network/OfflineHttpTransport.h"

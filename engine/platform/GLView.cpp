@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/base/Create.h"
-#include "engine/base/Director.h"
 #include "engine/base/Scheduler.h"
+#include "engine/director/Director.h"
 #include "engine/event/EventDispatcher.h"
 
 namespace engine {

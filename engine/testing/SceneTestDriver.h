@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/base/Director.h"
+#include "engine/director/Director.h"
 #include "engine/event/EventKeyboard.h"
 #include "engine/math/Vec2.h"
 

@@ -38,7 +38,7 @@
 #include "engine/action/Spawn.h"
 #include "engine/action/TintTo.h"
 #include "engine/base/Create.h"
-#include "engine/base/Director.h"
+#include "engine/director/Director.h"
 #include "engine/event/EventDispatcher.h"
 #include "engine/event/EventListenerTouchOneByOne.h"
 #include "engine/node/Scene.h"

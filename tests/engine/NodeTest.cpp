@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/action/MoveBy.h"
-#include "engine/base/Director.h"
+#include "engine/director/Director.h"
 #include "engine/event/Touch.h"
 #include "engine/menu/Menu.h"
 #include "engine/menu/MenuItem.h"

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/base/Director.h"
 #include "engine/base/Log.h"
+#include "engine/director/Director.h"
 #include "engine/node/ParticleDescription.h"
 #include "engine/node/ParticleSystem.h"
 #include "engine/node/Scene.h"

@@ -6,7 +6,7 @@
 #include "engine/action/CallFunc.h"
 #include "engine/action/DelayTime.h"
 #include "engine/action/Sequence.h"
-#include "engine/base/Director.h"
+#include "engine/director/Director.h"
 #include "engine/node/Scene.h"
 #include "engine/testing/SceneTestDriver.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/base/Director.h"
+#include "engine/director/Director.h"
 #include "engine/node/Label.h"
 #include "engine/node/ParticleSystem.h"
 #include "engine/node/RenderTexture.h"

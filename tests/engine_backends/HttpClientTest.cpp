@@ -6,7 +6,7 @@
 #include <thread>
 
 #include "engine/backends/http/CurlTransport.h"
-#include "engine/base/Director.h"
+#include "engine/director/Director.h"
 #include "engine/network/HttpRequest.h"
 #include "engine/network/HttpResponse.h"
 #include "engine/network/ScriptedHttpTransport.h"

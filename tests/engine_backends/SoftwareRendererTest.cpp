@@ -7,7 +7,7 @@
 #include "engine/backends/Backends.h"
 #include "engine/backends/image/JpegCodec.h"
 #include "engine/backends/image/PngCodec.h"
-#include "engine/base/Director.h"
+#include "engine/director/Director.h"
 #include "engine/node/DrawNode.h"
 #include "engine/node/Label.h"
 #include "engine/node/LayerColor.h"

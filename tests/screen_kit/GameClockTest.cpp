@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/base/Director.h"
+#include "engine/director/Director.h"
 #include "engine/node/Scene.h"
 #include "engine/testing/SceneTestDriver.h"
 #include "tests/support/GameClock.h"

@@ -4,7 +4,7 @@
 #include <filesystem>
 
 #include "engine/backends/image/PngCodec.h"
-#include "engine/base/Director.h"
+#include "engine/director/Director.h"
 #include "engine/node/Label.h"
 #include "engine/node/LayerColor.h"
 #include "engine/node/Scene.h"

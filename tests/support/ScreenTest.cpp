@@ -1,8 +1,8 @@
 #include "tests/support/ScreenTest.h"
 
 #include "engine/backends/Backends.h"
-#include "engine/base/Director.h"
 #include "engine/base/LookupAudit.h"
+#include "engine/director/Director.h"
 #include "engine/renderer/ImageManifest.h"
 #include "tests/support/Screenshot.h"
 

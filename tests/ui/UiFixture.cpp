@@ -1,7 +1,7 @@
 #include "tests/ui/UiFixture.h"
 
 #include "engine/audio/AudioEngine.h"
-#include "engine/base/Director.h"
+#include "engine/director/Director.h"
 #include "engine/platform/FileUtils.h"
 #include "game/ui/AudioManager.h"
 
