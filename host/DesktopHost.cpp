@@ -20,6 +20,7 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/GLView.h"
 #include "engine/renderer/ImageManifest.h"
+#include "game/app/DesignSize.h"
 
 using namespace engine;
 
@@ -82,7 +83,7 @@ int DesktopHost::run(const HostOptions& options) {
   mView = GLView::create("My Game");
   mView->retain();
   mView->setFrameSize(float(options.windowWidth), float(options.windowHeight));
-  mView->setDesignResolutionSize(640, 1136, ResolutionPolicy::SHOW_ALL);
+  mView->setDesignResolutionSize(kDesignSize.width, kDesignSize.height, ResolutionPolicy::SHOW_ALL);
   director->setOpenGLView(mView);
 
   nativeAppInit();
@@ -126,26 +127,19 @@ int DesktopHost::run(const HostOptions& options) {
   return status;
 }
 
-void DesktopHost::designToFrame(float x, float y, float* fx, float* fy) const {
-  const Rect& vp = mView->getViewPortRect();
-  *fx = vp.origin.x + x * mView->getScaleX();
-  *fy = mView->getFrameSize().height - (vp.origin.y + y * mView->getScaleY());
-}
-
 void DesktopHost::runScriptCommands() {
   using Kind = InputScript::Command::Kind;
   for (const InputScript::Command& c : mScript.takeDue()) {
-    float fx = 0, fy = 0;
-    designToFrame(c.x, c.y, &fx, &fy);
+    const Vec2 pixel = mView->designToFrame(Vec2(c.x, c.y));
     switch (c.kind) {
       case Kind::DOWN:
-        onTouchBegan(fx, fy);
+        onTouchBegan(pixel.x, pixel.y);
         break;
       case Kind::MOVE:
-        onTouchMoved(fx, fy);
+        onTouchMoved(pixel.x, pixel.y);
         break;
       case Kind::UP:
-        onTouchEnded(fx, fy);
+        onTouchEnded(pixel.x, pixel.y);
         break;
       case Kind::BACK:
         onBackKey();

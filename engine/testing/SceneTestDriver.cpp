@@ -100,13 +100,13 @@ std::string makeTemporaryDirectory() {
 }
 }  // namespace
 
-SceneTestDriver::SceneTestDriver(float designWidth, float designHeight, float frameWidth, float frameHeight) {
+SceneTestDriver::SceneTestDriver(const Size& designSize, const Size& frameSize) {
   resetEngine();
   mWritableDir = makeTemporaryDirectory();
   if (!mWritableDir.empty()) FileUtils::getInstance()->setWritablePath(mWritableDir);
   GLView* view = GLView::create("test");
-  view->setFrameSize(frameWidth > 0 ? frameWidth : designWidth, frameHeight > 0 ? frameHeight : designHeight);
-  view->setDesignResolutionSize(designWidth, designHeight, ResolutionPolicy::SHOW_ALL);
+  view->setFrameSize(frameSize.width, frameSize.height);
+  view->setDesignResolutionSize(designSize.width, designSize.height, ResolutionPolicy::SHOW_ALL);
   Director::getInstance()->setOpenGLView(view);
 }
 

@@ -14,6 +14,7 @@
 #include "engine/node/Scene.h"
 #include "engine/node/Sprite.h"
 #include "engine/testing/SceneTestDriver.h"
+#include "game/app/DesignSize.h"
 
 using namespace engine;
 
@@ -33,7 +34,7 @@ class MenuTest : public ::testing::Test {
     i->setPosition(at);
     return i;
   }
-  SceneTestDriver driver;
+  SceneTestDriver driver{kDesignSize};
   Scene* scene = nullptr;
   std::vector<std::string> activated;
 };

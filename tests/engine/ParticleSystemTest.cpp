@@ -15,6 +15,7 @@
 #include "engine/renderer/Renderer.h"
 #include "engine/renderer/Texture2D.h"
 #include "engine/testing/SceneTestDriver.h"
+#include "game/app/DesignSize.h"
 #include "tests/support/TempDir.h"
 
 using namespace engine;
@@ -97,7 +98,7 @@ class ParticleSystemTest : public ::testing::Test {
   }
 
   TempDir dir;
-  SceneTestDriver driver;
+  SceneTestDriver driver{kDesignSize};
   Scene* scene = nullptr;
   std::vector<std::string> saved;
 };

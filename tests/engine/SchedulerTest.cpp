@@ -9,6 +9,7 @@
 #include "engine/director/Director.h"
 #include "engine/node/Scene.h"
 #include "engine/testing/SceneTestDriver.h"
+#include "game/app/DesignSize.h"
 
 using namespace engine;
 
@@ -39,7 +40,7 @@ class SchedulerTest : public ::testing::Test {
     Director::getInstance()->runWithScene(scene);
     driver.step();
   }
-  SceneTestDriver driver;
+  SceneTestDriver driver{kDesignSize};
   Scene* scene = nullptr;
 };
 

@@ -22,6 +22,7 @@
 #include "engine/ui/ContainerScrollView.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/webview/WebView.h"
+#include "game/app/DesignSize.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -47,7 +48,7 @@ PixelImage eggPicture() {
 class SoftwareRendererTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    driver = std::make_unique<SceneTestDriver>(640, 1136, 320, 568);
+    driver = std::make_unique<SceneTestDriver>(kDesignSize, engine::Size(320, 568));
     renderer = Backends::install();
     ASSERT_TRUE(PngCodec::writeFile(eggPicture(), tmp.path() + "egg.png"));
     FileUtils::getInstance()->setSearchPaths({tmp.path()});
@@ -171,7 +172,8 @@ TEST_F(SoftwareRendererTest, ScreenshotIsWrittenAfterTheNextDrawWithoutLaterLaye
 
 TEST_F(SoftwareRendererTest, ShowAllBarsStayBlackAndWebViewsDrawOnTop) {
   driver.reset();
-  driver = std::make_unique<SceneTestDriver>(640, 1136, 400, 568);  // wider than the design: side bars
+  driver = std::make_unique<SceneTestDriver>(kDesignSize,
+                                             engine::Size(400, 568));  // wider than the design: side bars
   renderer = Backends::install();
   Scene* scene = Scene::create();
   scene->addChild(LayerColor::create(Color4B(255, 0, 0, 255)));

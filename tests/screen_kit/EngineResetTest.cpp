@@ -22,6 +22,7 @@
 #include "engine/renderer/TextureCache.h"
 #include "engine/testing/SceneTestDriver.h"
 #include "engine/webview/WebView.h"
+#include "game/app/DesignSize.h"
 #include "tests/support/TempDir.h"
 
 namespace engine {
@@ -42,7 +43,7 @@ TEST(EngineReset, AResetLeavesNothingATestSetBehind) {
   TempDir dir;
   dir.write("se_pop.ogg", "ogg");
   dir.write("chick.ExportJson", kArmature);
-  SceneTestDriver driver;
+  SceneTestDriver driver(kDesignSize);
   Director::getInstance()->runWithScene(Scene::create());
   driver.step();
 
@@ -109,7 +110,7 @@ TEST(EngineReset, AResetLeavesNothingATestSetBehind) {
 TEST(EngineReset, TheDriverWritesOnlyIntoATemporaryFolderItRemoves) {
   std::string writable;
   {
-    SceneTestDriver driver;
+    SceneTestDriver driver(kDesignSize);
     writable = FileUtils::getInstance()->getWritablePath();
     UserDefault::getInstance()->setBoolForKey("sound_on", false);
     ASSERT_TRUE(UserDefault::getInstance()->flush());

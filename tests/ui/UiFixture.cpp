@@ -3,11 +3,12 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/director/Director.h"
 #include "engine/platform/FileUtils.h"
+#include "game/app/DesignSize.h"
 #include "game/ui/AudioManager.h"
 
 void UiFixture::SetUp() {
   SaveSandboxTest::SetUp();
-  driver = std::make_unique<engine::SceneTestDriver>();
+  driver = std::make_unique<engine::SceneTestDriver>(kDesignSize);
   engine::FileUtils::getInstance()->setSearchPaths({res.path()});
   auto device = std::make_unique<engine::RecordingAudioDevice>();
   audio = device.get();

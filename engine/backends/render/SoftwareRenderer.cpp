@@ -102,8 +102,9 @@ SoftwareRenderer::SoftwareRenderer() = default;
 SoftwareRenderer::~SoftwareRenderer() = default;
 
 void SoftwareRenderer::beginFrame(const GLView* view) {
-  const int width = view ? static_cast<int>(std::lround(view->getFrameSize().width)) : 640;
-  const int height = view ? static_cast<int>(std::lround(view->getFrameSize().height)) : 1136;
+  const Size frameSize = view ? view->getFrameSize() : Size::ZERO;  // no view, nothing to show
+  const int width = static_cast<int>(std::lround(frameSize.width));
+  const int height = static_cast<int>(std::lround(frameSize.height));
   if (mFrame.width() != width || mFrame.height() != height) mFrame.resize(width, height);
   mFrame.resetClip();
   mFrame.clear(PixelColor{0, 0, 0, 255});
