@@ -1,14 +1,44 @@
 #pragma once
 
 #include "game/data/SaveDataEnums.h"
+#include "game/util/XmlValue.h"
 
 // Every element name of the save document, in one place. The writer and the reader both use these.
 namespace SaveKeys {
 
 inline constexpr const char* kRoot = "root";
-inline constexpr const char* kAryFormat = "Ary%d";
-inline constexpr const char* kWallFormat = "Wall_%d";
-inline constexpr const char* kSkinFormat = "Skin_%d";
+// List entries are named by a prefix and their index: "Ary0", "Wall_0", "Skin_0", ...
+inline constexpr const char* kAryPrefix = XmlValue::kAryPrefix;
+inline constexpr const char* kWallPrefix = "Wall_";
+inline constexpr const char* kSkinPrefix = "Skin_";
+
+// Values directly under the root.
+inline constexpr const char* kTwitterNum = "TwitterNum";
+inline constexpr const char* kLINENum = "LINENum";
+inline constexpr const char* kReviewNum = "ReviewNum";
+inline constexpr const char* kCoin = "Coin";
+inline constexpr const char* kMoney = "Money";
+inline constexpr const char* kTapjoyMoney = "TapjoyMoney";
+inline constexpr const char* kKaramukiNum = "KaramukiNum";
+inline constexpr const char* kBGMFlg = "BGMFlg";
+inline constexpr const char* kSEFlg = "SEFlg";
+inline constexpr const char* kBGM = "BGM";
+inline constexpr const char* kYokeijoNotice = "YokeijoNotice";
+inline constexpr const char* kMiniGameHiScore = "MiniGameHiScore";
+inline constexpr const char* kMiniGameCunt = "MiniGameCunt";
+inline constexpr const char* kMiniGameHeart = "MiniGameHeart";
+inline constexpr const char* kMiniGameLastTime = "MiniGameLastTime";
+inline constexpr const char* kFirstLoginDate = "mFirstLoginDate";
+inline constexpr const char* kCumulativeTotalLoginDates = "CumulativeTotalLoginDates";
+inline constexpr const char* kLoginDates = "LoginDates";
+inline constexpr const char* kLoginBonus = "LoginBonus";
+inline constexpr const char* kLoginBonusPop = "LoginBonusPop";
+inline constexpr const char* kHarvestNumber = "HarvestNumber";
+inline constexpr const char* kSoftBonusMiss = "SoftBonusMiss";
+inline constexpr const char* kIsGetNewMubbo = "IsGetNewMubbo";
+inline constexpr const char* kIsGetNewUraMubbo = "IsGetNewUraMubbo";
+inline constexpr const char* kIsAchieveQuest = "IsAchieveQuest";
+inline constexpr const char* kIsGetNewTheater = "IsGetNewTheater";
 
 // Groups and lists directly under the root.
 inline constexpr const char* kPot = "Pot";
