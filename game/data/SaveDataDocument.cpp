@@ -765,14 +765,13 @@ void SaveDataDocument::readYokeijo(SaveData& data, XMLElement* list) {
   floors.buildAry(list, SaveData::kMaxFloors);
   XmlChildIndex entries;
   for (int n = 0; n < floors.size(); ++n) {
-    const XMLElement* ary = floors.at(n);
+    XMLElement* ary = floors.at(n);
     if (!ary) continue;
     SaveDataYokeijo* floor = data.addYoKeijo();
     floor->setFood(EYokeijoFood(readNumber(ary->FirstChildElement(K::kFloorFood), EYokeijoFood_Max)));
     floor->setFoodTime(readTime(ary->FirstChildElement(K::kFloorFoodTime), 0));
 
-    entries.buildAry(const_cast<XMLElement*>(ary->FirstChildElement(K::kFloorNiwatori)),
-                     SaveDataYokeijo::kMaxNiwatori);
+    entries.buildAry(ary->FirstChildElement(K::kFloorNiwatori), SaveDataYokeijo::kMaxNiwatori);
     for (int i = 0; i < entries.size() && entries.at(i); ++i) {
       const XMLElement* c = entries.at(i);
       SaveDataNiwatori* chicken = floor->addNiwatori();
@@ -781,8 +780,7 @@ void SaveDataDocument::readYokeijo(SaveData& data, XMLElement* list) {
       for (int a = 0; a < ENiwatoriAge_Max; ++a)
         chicken->setAgeThreshold(ENiwatoriAge(a), readTime(c->FirstChildElement(K::kNiwatoriAgeTime[a]), 0));
     }
-    entries.buildAry(const_cast<XMLElement*>(ary->FirstChildElement(K::kFloorEgg)),
-                     SaveDataYokeijo::kMaxNiwatoriEgg);
+    entries.buildAry(ary->FirstChildElement(K::kFloorEgg), SaveDataYokeijo::kMaxNiwatoriEgg);
     for (int i = 0; i < entries.size() && entries.at(i); ++i) {
       const XMLElement* e = entries.at(i);
       SaveDataNiwatoriEgg* egg = floor->addNiwatoriEgg();
@@ -790,8 +788,7 @@ void SaveDataDocument::readYokeijo(SaveData& data, XMLElement* list) {
       egg->setAngle(readFloat(e->FirstChildElement(K::kLaidEggAngle), 0.0f));
       egg->setWigth(readFloat(e->FirstChildElement(K::kLaidEggWidth), 0.0f));
     }
-    entries.buildAry(const_cast<XMLElement*>(ary->FirstChildElement(K::kFloorFuture)),
-                     SaveDataYokeijo::kMaxFuture);
+    entries.buildAry(ary->FirstChildElement(K::kFloorFuture), SaveDataYokeijo::kMaxFuture);
     for (int i = 0; i < entries.size() && entries.at(i); ++i) {
       const XMLElement* f = entries.at(i);
       SaveDataYokeijoFutureSpawning lay;
