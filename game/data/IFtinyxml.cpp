@@ -159,31 +159,26 @@ void IFtinyxml::setValueXmlTag(XMLElement* element, const char* name, float valu
 }
 
 std::string IFtinyxml::getValueXmlTag(XMLElement* element, const char* name, const char* def) {
-  const char* text = XmlValue::childText(element, name);
-  return text ? std::string(text) : std::string(def ? def : "");
+  return XmlValue::textOr(XmlValue::find(element, name), def ? def : "");
 }
 
 std::string IFtinyxml::getValueXmlTag(XMLElement* element, const char* name, const std::string& def) {
-  const char* text = XmlValue::childText(element, name);
+  const char* text = XmlValue::text(XmlValue::find(element, name));
   return text ? std::string(text) : def;
 }
 
 int IFtinyxml::getValueXmlTag(XMLElement* element, const char* name, int def) {
-  XmlValue::readInt(XmlValue::childText(element, name), &def);
-  return def;
+  return XmlValue::intOr(XmlValue::find(element, name), def);
 }
 
 time64 IFtinyxml::getValueXmlTag(XMLElement* element, const char* name, time64 def) {
-  XmlValue::readLong(XmlValue::childText(element, name), &def);
-  return def;
+  return XmlValue::longOr(XmlValue::find(element, name), def);
 }
 
 float IFtinyxml::getValueXmlTag(XMLElement* element, const char* name, float def) {
-  XmlValue::readFloatAsInt(XmlValue::childText(element, name), &def);
-  return def;
+  return XmlValue::floatAsIntOr(XmlValue::find(element, name), def);
 }
 
 bool IFtinyxml::getValueXmlTag(XMLElement* element, const char* name, bool def) {
-  XmlValue::readBool(XmlValue::childText(element, name), &def);
-  return def;
+  return XmlValue::boolOr(XmlValue::find(element, name), def);
 }

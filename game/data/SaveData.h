@@ -222,7 +222,7 @@ class SaveData {
   static std::string getStringToTutorialPot(ETutorialPot step);
   static std::string getStringToTutorialEtc(ETutorialEtc step);
 
-  // The save document: rebuilt from the fields and handed to the storage (false when that failed).
+  // The save document: updated from the fields and handed to the storage (false when that failed).
   bool updateXmlData();
   // Writes every field under "root"; nothing without a document or a "root".
   void setDataToXml();

@@ -34,25 +34,17 @@ void putText(XMLElement* element, const std::string& value) {
   XmlValue::setText(element, value.c_str());
 }
 
-int readNumber(const XMLElement* element, int def) {
-  XmlValue::readInt(XmlValue::text(element), &def);
-  return def;
-}
-time64 readTime(const XMLElement* element, time64 def) {
-  XmlValue::readLong(XmlValue::text(element), &def);
-  return def;
-}
-float readFloat(const XMLElement* element, float def) {
-  XmlValue::readFloatAsInt(XmlValue::text(element), &def);
-  return def;
-}
-bool readFlag(const XMLElement* element, bool def) {
-  XmlValue::readBool(XmlValue::text(element), &def);
-  return def;
-}
-std::string readText(const XMLElement* element, const char* def) {
-  const char* text = XmlValue::text(element);
-  return text ? text : def;
+// The values (-1 when unreadable) of the entries prefix0, prefix1, ... of a list, up to the first missing
+// one and at most max.
+std::vector<int> numberedValues(const XMLElement* list, const char* prefix, int max) {
+  std::vector<int> values;
+  char key[XmlValue::kTextSize];
+  for (int i = 0; i < max; ++i) {
+    const XMLElement* entry = list->FirstChildElement(XmlValue::numbered(prefix, i, key));
+    if (!entry) break;
+    values.push_back(XmlValue::intOr(entry, -1));
+  }
+  return values;
 }
 
 // ---- scalars directly under "root": written in the given section of the document, always read back
@@ -131,6 +123,9 @@ constexpr int kScalarCount = static_cast<int>(sizeof kScalars / sizeof kScalars[
 
 // ---- the children of "root": the scalars, the feed stocks, then these.
 
+constexpr int kQuestGroupCount = 4;    // achieved, update mark, appear mark, server flag
+constexpr int kTheaterGroupCount = 3;  // obtained, update mark, appear mark
+
 enum RootEntry {
   kRootPot,
   kRootUraPot,
@@ -144,9 +139,9 @@ enum RootEntry {
   kRootBoil,
   kRootBoilEgg,
   kRootYokeijo,
-  kRootQuest,                     // the four quest groups
-  kRootTheater = kRootQuest + 4,  // the three theater groups
-  kRootInfo = kRootTheater + 3,
+  kRootQuest,                                    // the quest groups
+  kRootTheater = kRootQuest + kQuestGroupCount,  // the theater groups
+  kRootInfo = kRootTheater + kTheaterGroupCount,
   kRootAppVersion,
   kRootExpansionFileName,
   kRootEntryCount
@@ -253,21 +248,19 @@ const char* const kMubboRecordKeys[] = {
     K::kMubboNum, K::kMubboFlg[K::kMubboFlgFileOrder[0]], K::kMubboFlg[K::kMubboFlgFileOrder[1]],
     K::kMubboFlg[K::kMubboFlgFileOrder[2]], K::kMubboFlg[K::kMubboFlgFileOrder[3]]};
 
-struct QuestGroup {
-  bool (SaveDataQuest::*get)(EQuest) const;
-  void (SaveDataQuest::*set)(EQuest, bool);
+// A group of flags of a record, one per key value.
+template <typename Record, typename Key>
+struct FlagGroup {
+  bool (Record::*get)(Key) const;
+  void (Record::*set)(Key, bool);
 };
-const QuestGroup kQuestGroups[] = {
+const FlagGroup<SaveDataQuest, EQuest> kQuestGroups[kQuestGroupCount] = {
     {&SaveDataQuest::getQuest, &SaveDataQuest::setQuest},
     {&SaveDataQuest::getQuestUpdate, &SaveDataQuest::setQuestUpdate},
     {&SaveDataQuest::getQuestAppear, &SaveDataQuest::setQuestAppear},
     {&SaveDataQuest::getQuestServer, &SaveDataQuest::setQuestServer},
 };
-struct TheaterGroup {
-  bool (SaveDataTheater::*get)(ETheater) const;
-  void (SaveDataTheater::*set)(ETheater, bool);
-};
-const TheaterGroup kTheaterGroups[] = {
+const FlagGroup<SaveDataTheater, ETheater> kTheaterGroups[kTheaterGroupCount] = {
     {&SaveDataTheater::getTheater, &SaveDataTheater::setTheater},
     {&SaveDataTheater::getTheaterUpdate, &SaveDataTheater::setTheaterUpdate},
     {&SaveDataTheater::getTheaterAppear, &SaveDataTheater::setTheaterAppear},
@@ -281,8 +274,8 @@ enum GroupId {
   kGroupFlg,
   kGroupBoil,
   kGroupQuest,
-  kGroupTheater = kGroupQuest + 4,
-  kGroupCount = kGroupTheater + 3
+  kGroupTheater = kGroupQuest + kQuestGroupCount,
+  kGroupCount = kGroupTheater + kTheaterGroupCount
 };
 struct GroupSpec {
   int entry;
@@ -299,8 +292,9 @@ const std::vector<GroupSpec>& groupSpecs() {
         {kRootFlg, flgKeys().data(), static_cast<int>(flgKeys().size())},
         {kRootBoil, boilKeys().data(), kBoilKeyCount},
     };
-    for (int q = 0; q < 4; ++q) g.push_back({kRootQuest + q, K::kQuestKey, EQuest_Max});
-    for (int t = 0; t < 3; ++t) g.push_back({kRootTheater + t, K::kTheaterKey, ETheater_Max});
+    for (int q = 0; q < kQuestGroupCount; ++q) g.push_back({kRootQuest + q, K::kQuestKey, EQuest_Max});
+    for (int t = 0; t < kTheaterGroupCount; ++t)
+      g.push_back({kRootTheater + t, K::kTheaterKey, ETheater_Max});
     return g;
   }();
   return specs;
@@ -527,13 +521,13 @@ void SaveDataDocument::write(const SaveData& data, IFtinyxml& xml) {
   writeList(kListYokeijo, static_cast<int>(floors.size()),
             [&](auto& sink, int n) { writeFloor(sink, n, *floors[static_cast<size_t>(n)]); });
 
-  for (int g = 0; g < 4; ++g) {
+  for (int g = 0; g < kQuestGroupCount; ++g) {
     XmlChildIndex* quests = group(kGroupQuest + g, true);
     for (int q = 0; q < EQuest_Max; ++q)
       putFlag(quests->need(q), (data.getQuest()->*kQuestGroups[g].get)(EQuest(q)));
   }
   scalars(kQuestFlags);
-  for (int g = 0; g < 3; ++g) {
+  for (int g = 0; g < kTheaterGroupCount; ++g) {
     XmlChildIndex* episodes = group(kGroupTheater + g, true);
     for (int t = 0; t < ETheater_Max; ++t)
       putFlag(episodes->need(t), (data.getTheater()->*kTheaterGroups[g].get)(ETheater(t)));
@@ -630,60 +624,56 @@ bool SaveDataDocument::read(SaveData& data, IFtinyxml& xml) {
     const XMLElement* element = mRoot.at(scalarSlot(i));
     switch (s.type) {
       case ScalarType::Int:
-        s.set(data, readNumber(element, static_cast<int>(s.def)));
+        s.set(data, XmlValue::intOr(element, static_cast<int>(s.def)));
         break;
       case ScalarType::Long:
-        s.set(data, readTime(element, s.def));
+        s.set(data, XmlValue::longOr(element, s.def));
         break;
       case ScalarType::Bool:
-        s.set(data, readFlag(element, s.def != 0));
+        s.set(data, XmlValue::boolOr(element, s.def != 0));
         break;
     }
   }
   for (int i = 0; i < EYokeijoFood_Max; ++i)
-    data.setFoodNum(EYokeijoFood(i), readNumber(mRoot.at(foodSlot(i)), 0));
-  data.setAppVersion(readText(mRoot.at(entrySlot(kRootAppVersion)), kDefaultAppVersion));
-  data.setExpansionFileName(readText(mRoot.at(entrySlot(kRootExpansionFileName)), kDefaultExpansionFileName));
+    data.setFoodNum(EYokeijoFood(i), XmlValue::intOr(mRoot.at(foodSlot(i)), 0));
+  data.setAppVersion(XmlValue::textOr(mRoot.at(entrySlot(kRootAppVersion)), kDefaultAppVersion));
+  data.setExpansionFileName(
+      XmlValue::textOr(mRoot.at(entrySlot(kRootExpansionFileName)), kDefaultExpansionFileName));
 
   if (XmlChildIndex* pot = group(kGroupPot, false)) {
-    for (int i = 0; i < K::kSavedPots; ++i) data.setPot(EItemPot(i), readFlag(pot->at(i), false));
+    for (int i = 0; i < K::kSavedPots; ++i) data.setPot(EItemPot(i), XmlValue::boolOr(pot->at(i), false));
   }
   if (XmlChildIndex* uraPot = group(kGroupUraPot, false)) {
-    for (int i = 0; i < K::kSavedUraPots; ++i) data.setUraPot(EItemUraPot(i), readFlag(uraPot->at(i), false));
+    for (int i = 0; i < K::kSavedUraPots; ++i)
+      data.setUraPot(EItemUraPot(i), XmlValue::boolOr(uraPot->at(i), false));
   }
   if (XmlChildIndex* tamago = group(kGroupTamago, false)) {
-    for (int i = 0; i < EItem_Tamago_Max; ++i) data.setEggNum(EItemTamago(i), readNumber(tamago->at(i), 0));
+    for (int i = 0; i < EItem_Tamago_Max; ++i)
+      data.setEggNum(EItemTamago(i), XmlValue::intOr(tamago->at(i), 0));
   }
   if (XmlChildIndex* sio = group(kGroupSio, false)) {
-    for (int i = 0; i < EItem_Sio_Max; ++i) data.setSaltNum(K::kSioFileOrder[i], readNumber(sio->at(i), 0));
+    for (int i = 0; i < EItem_Sio_Max; ++i)
+      data.setSaltNum(K::kSioFileOrder[i], XmlValue::intOr(sio->at(i), 0));
   }
   if (XmlChildIndex* flg = group(kGroupFlg, false)) {
     int flag = 0;
     for (const FlagRun& run : kFlagRuns) {
-      for (int i = 0; i < run.count; ++i) run.set(data, i, readFlag(flg->at(flag++), false));
+      for (int i = 0; i < run.count; ++i) run.set(data, i, XmlValue::boolOr(flg->at(flag++), false));
     }
   }
 
   XmlChildIndex entries;
-  if (XMLElement* wall = mRoot.at(entrySlot(kRootWall))) {
+  if (const XMLElement* wall = mRoot.at(entrySlot(kRootWall))) {
     data.mWalls.clear();
     data.SaveSetFlag();
-    for (int i = 0; i < SaveData::kWallReadMax; ++i) {
-      char key[XmlValue::kTextSize];
-      const XMLElement* entry = wall->FirstChildElement(XmlValue::numbered(K::kWallPrefix, i, key));
-      if (!entry) break;
-      data.setGalleryWall(EItemWall(readNumber(entry, -1)));
-    }
+    for (int v : numberedValues(wall, K::kWallPrefix, SaveData::kWallReadMax))
+      data.setGalleryWall(EItemWall(v));
   }
-  if (XMLElement* skin = mRoot.at(entrySlot(kRootSkin))) {
+  if (const XMLElement* skin = mRoot.at(entrySlot(kRootSkin))) {
     data.mSkins.clear();
     data.SaveSetFlag();
-    for (int i = 0; i < SaveData::kSkinReadMax; ++i) {
-      char key[XmlValue::kTextSize];
-      const XMLElement* entry = skin->FirstChildElement(XmlValue::numbered(K::kSkinPrefix, i, key));
-      if (!entry) break;
-      data.setGallerySkin(EItemSkin(readNumber(entry, -1)));
-    }
+    for (int v : numberedValues(skin, K::kSkinPrefix, SaveData::kSkinReadMax))
+      data.setGallerySkin(EItemSkin(v));
   }
 
   readMubbo(data, 0);
@@ -691,13 +681,13 @@ bool SaveDataDocument::read(SaveData& data, IFtinyxml& xml) {
 
   if (XmlChildIndex* boil = group(kGroupBoil, false)) {
     SaveDataBoilPot* pot = data.getBoilPot();
-    pot->setPot(EItemPot(readNumber(boil->at(kBoilPot), 0)));
-    pot->setSkinKind(EItemSkin(readNumber(boil->at(kBoilSkin), 0)));
+    pot->setPot(EItemPot(XmlValue::intOr(boil->at(kBoilPot), 0)));
+    pot->setSkinKind(EItemSkin(XmlValue::intOr(boil->at(kBoilSkin), 0)));
     for (int i = 0; i < EItemSioEffectPot_Max; ++i) {
-      pot->setSaltEffect(EItemSioEffectPot(i), readFlag(boil->at(kBoilSalt + i), false));
-      pot->setInTimeSaltEffect(EItemSioEffectPot(i), readTime(boil->at(kBoilSaltTime + i), 0));
+      pot->setSaltEffect(EItemSioEffectPot(i), XmlValue::boolOr(boil->at(kBoilSalt + i), false));
+      pot->setInTimeSaltEffect(EItemSioEffectPot(i), XmlValue::longOr(boil->at(kBoilSaltTime + i), 0));
     }
-    pot->setPower(ESaveDataPower(readNumber(boil->at(kBoilPow), 0)));
+    pot->setPower(ESaveDataPower(XmlValue::intOr(boil->at(kBoilPow), 0)));
   }
 
   if (XMLElement* eggs = mRoot.at(entrySlot(kRootBoilEgg))) {
@@ -708,36 +698,37 @@ bool SaveDataDocument::read(SaveData& data, IFtinyxml& xml) {
       const XMLElement* ary = entries.at(n);
       SaveDataBoilEgg* egg = data.addBoilEgg();
       if (!egg) break;
-      egg->setKind(EItemTamago(readNumber(ary->FirstChildElement(K::kEggKind), EItem_Tamago_Max)));
-      egg->setStatus(EEggState(readNumber(ary->FirstChildElement(K::kEggStatus), EEggState_Max)));
-      egg->setMubbo(EItemMubbo(readNumber(ary->FirstChildElement(K::kEggMubbo), EItemMubbo_Max)));
+      egg->setKind(EItemTamago(XmlValue::intOr(ary->FirstChildElement(K::kEggKind), EItem_Tamago_Max)));
+      egg->setStatus(EEggState(XmlValue::intOr(ary->FirstChildElement(K::kEggStatus), EEggState_Max)));
+      egg->setMubbo(EItemMubbo(XmlValue::intOr(ary->FirstChildElement(K::kEggMubbo), EItemMubbo_Max)));
       for (int i = 0; i < EItemSioEffectEgg_Max; ++i)
-        egg->setSaltEffect(EItemSioEffectEgg(i), readFlag(ary->FirstChildElement(K::kEggSalt[i]), false));
-      egg->setInTime(readTime(ary->FirstChildElement(K::kEggInTime), 0));
-      egg->setNewTime(readTime(ary->FirstChildElement(K::kEggNewTime), 0));
+        egg->setSaltEffect(EItemSioEffectEgg(i),
+                           XmlValue::boolOr(ary->FirstChildElement(K::kEggSalt[i]), false));
+      egg->setInTime(XmlValue::longOr(ary->FirstChildElement(K::kEggInTime), 0));
+      egg->setNewTime(XmlValue::longOr(ary->FirstChildElement(K::kEggNewTime), 0));
     }
   }
 
   if (XMLElement* floors = mRoot.at(entrySlot(kRootYokeijo))) readYokeijo(data, floors);
 
-  for (int g = 0; g < 4; ++g) {
+  for (int g = 0; g < kQuestGroupCount; ++g) {
     XmlChildIndex* quests = group(kGroupQuest + g, false);
     if (!quests) continue;
     for (int q = 0; q < EQuest_Max; ++q)
-      (data.getQuest()->*kQuestGroups[g].set)(EQuest(q), readFlag(quests->at(q), false));
+      (data.getQuest()->*kQuestGroups[g].set)(EQuest(q), XmlValue::boolOr(quests->at(q), false));
   }
-  for (int g = 0; g < 3; ++g) {
+  for (int g = 0; g < kTheaterGroupCount; ++g) {
     XmlChildIndex* episodes = group(kGroupTheater + g, false);
     if (!episodes) continue;
     for (int t = 0; t < ETheater_Max; ++t)
-      (data.getTheater()->*kTheaterGroups[g].set)(ETheater(t), readFlag(episodes->at(t), false));
+      (data.getTheater()->*kTheaterGroups[g].set)(ETheater(t), XmlValue::boolOr(episodes->at(t), false));
   }
 
   data.infoList.clear();
   if (XMLElement* info = mRoot.at(entrySlot(kRootInfo))) {
     entries.buildAry(info, XmlChildIndex::countChildren(info));
     for (int n = 0; n < entries.size() && entries.at(n); ++n)
-      data.infoList[readText(entries.at(n)->FirstChildElement(K::kInfoPath), "")] = true;
+      data.infoList[XmlValue::textOr(entries.at(n)->FirstChildElement(K::kInfoPath), "")] = true;
   }
   data.SaveSetFlag();
   return true;
@@ -752,9 +743,9 @@ void SaveDataDocument::readMubbo(SaveData& data, int list) {
   for (size_t i = 0; i < records.size(); ++i) {
     if (!mMubboLists[list].at(static_cast<int>(i))) continue;
     const XmlChildIndex& record = mubboRecord(list, static_cast<int>(i));
-    records[i]->setHoldrNum(readNumber(record.at(0), 0));
+    records[i]->setHoldrNum(XmlValue::intOr(record.at(0), 0));
     for (int f = 0; f < ESaveDataMubbo_Max; ++f)
-      records[i]->setFlg(K::kMubboFlgFileOrder[f], readFlag(record.at(f + 1), false));
+      records[i]->setFlg(K::kMubboFlgFileOrder[f], XmlValue::boolOr(record.at(f + 1), false));
   }
 }
 
@@ -768,33 +759,34 @@ void SaveDataDocument::readYokeijo(SaveData& data, XMLElement* list) {
     XMLElement* ary = floors.at(n);
     if (!ary) continue;
     SaveDataYokeijo* floor = data.addYoKeijo();
-    floor->setFood(EYokeijoFood(readNumber(ary->FirstChildElement(K::kFloorFood), EYokeijoFood_Max)));
-    floor->setFoodTime(readTime(ary->FirstChildElement(K::kFloorFoodTime), 0));
+    floor->setFood(EYokeijoFood(XmlValue::intOr(ary->FirstChildElement(K::kFloorFood), EYokeijoFood_Max)));
+    floor->setFoodTime(XmlValue::longOr(ary->FirstChildElement(K::kFloorFoodTime), 0));
 
     entries.buildAry(ary->FirstChildElement(K::kFloorNiwatori), SaveDataYokeijo::kMaxNiwatori);
     for (int i = 0; i < entries.size() && entries.at(i); ++i) {
       const XMLElement* c = entries.at(i);
       SaveDataNiwatori* chicken = floor->addNiwatori();
-      chicken->setType(ENiwatoriType(readNumber(c->FirstChildElement(K::kNiwatoriType), 0)));
-      chicken->setAge(ENiwatoriAge(readNumber(c->FirstChildElement(K::kNiwatoriAge), 0)));
+      chicken->setType(ENiwatoriType(XmlValue::intOr(c->FirstChildElement(K::kNiwatoriType), 0)));
+      chicken->setAge(ENiwatoriAge(XmlValue::intOr(c->FirstChildElement(K::kNiwatoriAge), 0)));
       for (int a = 0; a < ENiwatoriAge_Max; ++a)
-        chicken->setAgeThreshold(ENiwatoriAge(a), readTime(c->FirstChildElement(K::kNiwatoriAgeTime[a]), 0));
+        chicken->setAgeThreshold(ENiwatoriAge(a),
+                                 XmlValue::longOr(c->FirstChildElement(K::kNiwatoriAgeTime[a]), 0));
     }
     entries.buildAry(ary->FirstChildElement(K::kFloorEgg), SaveDataYokeijo::kMaxNiwatoriEgg);
     for (int i = 0; i < entries.size() && entries.at(i); ++i) {
       const XMLElement* e = entries.at(i);
       SaveDataNiwatoriEgg* egg = floor->addNiwatoriEgg();
-      egg->setTamago(EItemTamago(readNumber(e->FirstChildElement(K::kLaidEggType), 0)));
-      egg->setAngle(readFloat(e->FirstChildElement(K::kLaidEggAngle), 0.0f));
-      egg->setWigth(readFloat(e->FirstChildElement(K::kLaidEggWidth), 0.0f));
+      egg->setTamago(EItemTamago(XmlValue::intOr(e->FirstChildElement(K::kLaidEggType), 0)));
+      egg->setAngle(XmlValue::floatAsIntOr(e->FirstChildElement(K::kLaidEggAngle), 0.0f));
+      egg->setWigth(XmlValue::floatAsIntOr(e->FirstChildElement(K::kLaidEggWidth), 0.0f));
     }
     entries.buildAry(ary->FirstChildElement(K::kFloorFuture), SaveDataYokeijo::kMaxFuture);
     for (int i = 0; i < entries.size() && entries.at(i); ++i) {
       const XMLElement* f = entries.at(i);
       SaveDataYokeijoFutureSpawning lay;
-      lay.niwatori = readNumber(f->FirstChildElement(K::kFutureNiwatori), 0);
-      lay.time = readTime(f->FirstChildElement(K::kFutureTime), 0);
-      lay.tamago = readNumber(f->FirstChildElement(K::kFutureTamago), 0);
+      lay.niwatori = XmlValue::intOr(f->FirstChildElement(K::kFutureNiwatori), 0);
+      lay.time = XmlValue::longOr(f->FirstChildElement(K::kFutureTime), 0);
+      lay.tamago = XmlValue::intOr(f->FirstChildElement(K::kFutureTamago), 0);
       floor->getFuture().push_back(lay);
     }
   }

@@ -143,9 +143,33 @@ int XmlValue::aryIndex(const char* name) {
   return *p == '\0' ? n : -1;
 }
 
-const char* XmlValue::childText(const XMLElement* element, const char* name) {
-  if (!element || !name || !*name) return nullptr;
-  return text(element->FirstChildElement(name));
+int XmlValue::intOr(const XMLElement* element, int def) {
+  readInt(text(element), &def);
+  return def;
+}
+
+std::int64_t XmlValue::longOr(const XMLElement* element, std::int64_t def) {
+  readLong(text(element), &def);
+  return def;
+}
+
+float XmlValue::floatAsIntOr(const XMLElement* element, float def) {
+  readFloatAsInt(text(element), &def);
+  return def;
+}
+
+bool XmlValue::boolOr(const XMLElement* element, bool def) {
+  readBool(text(element), &def);
+  return def;
+}
+
+const char* XmlValue::textOr(const XMLElement* element, const char* def) {
+  const char* value = text(element);
+  return value ? value : def;
+}
+
+const XMLElement* XmlValue::find(const XMLElement* element, const char* name) {
+  return element && name && *name ? element->FirstChildElement(name) : nullptr;
 }
 
 const char* XmlValue::text(const XMLElement* element) {

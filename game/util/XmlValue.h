@@ -38,9 +38,15 @@ class XmlValue {
   // n when name is a list entry name "Ary<n>" written as aryName writes it, else -1.
   static int aryIndex(const char* name);
 
-  // The text of the first child element called name; null for null arguments, an empty name, a missing
-  // child or a child without text.
-  static const char* childText(const tinyxml2::XMLElement* element, const char* name);
+  // The value of an element's text; def when the element is null, has no text or the text does not read.
+  static int intOr(const tinyxml2::XMLElement* element, int def);
+  static std::int64_t longOr(const tinyxml2::XMLElement* element, std::int64_t def);
+  static float floatAsIntOr(const tinyxml2::XMLElement* element, float def);
+  static bool boolOr(const tinyxml2::XMLElement* element, bool def);
+  static const char* textOr(const tinyxml2::XMLElement* element, const char* def);
+
+  // The first child element called name; null for null arguments, an empty name or a missing child.
+  static const tinyxml2::XMLElement* find(const tinyxml2::XMLElement* element, const char* name);
   // The text of the element itself, or null.
   static const char* text(const tinyxml2::XMLElement* element);
   // Replaces the element's first text node, or puts one first when it has none. Unchanged text is left
