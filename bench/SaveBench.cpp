@@ -107,6 +107,23 @@ void BM_SaveVsPrint(benchmark::State& state) {
 }
 BENCHMARK(BM_SaveVsPrint)->UseManualTime();
 
+// A commit after a farm change: one floor's entry is rebuilt, the rest of the document kept.
+void BM_SaveFloorChangeVsPrint(benchmark::State& state) {
+  BenchStorage storage;
+  SaveData* save = populated(storage);
+  SaveDataNiwatori* chicken = save->getYokeijo()[4]->getNiwatori()[2].get();
+  time64 t = 0;
+  pairs(
+      state,
+      [&] {
+        chicken->setAgeThreshold(ENiwatoriAge(1), ++t);
+        benchmark::DoNotOptimize(save->Save());
+      },
+      [&] { printBare(*save->getXml().getXMLFile()); });
+  finish();
+}
+BENCHMARK(BM_SaveFloorChangeVsPrint)->UseManualTime();
+
 // A save into a fresh document: the whole tree is built, then printed.
 void BM_SaveNewDocumentVsPrint(benchmark::State& state) {
   BenchStorage storage;
