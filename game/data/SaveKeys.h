@@ -3,7 +3,9 @@
 #include "game/data/SaveDataEnums.h"
 #include "game/util/XmlValue.h"
 
-// Every element name of the save document, in one place. The writer and the reader both use these.
+// Every element name of the save document, in one place. The writer and the reader both use these. A name
+// used at two places in the document (the root's "Pot" group and the boiling pot's "Pot" value) is spelt
+// once.
 namespace SaveKeys {
 
 inline constexpr const char* kRoot = "root";
@@ -124,8 +126,8 @@ inline constexpr ESaveDataMubbo kMubboFlgFileOrder[ESaveDataMubbo_Max] = {
     ESaveDataMubbo_Bonus1, ESaveDataMubbo_Bonus2, ESaveDataMubbo_Bonus3, ESaveDataMubbo_Book};
 
 // "Boil": the boiling pot.
-inline constexpr const char* kBoilPot = "Pot";
-inline constexpr const char* kBoilSkin = "Skin";
+inline constexpr const char* kBoilPot = kPot;
+inline constexpr const char* kBoilSkin = kSkin;
 inline constexpr const char* kBoilPow = "Pow";
 inline constexpr const char* kPotSalt[EItemSioEffectPot_Max] = {
     "EItemSioEffectPot_Speed", "EItemSioEffectPot_NotRot", "EItemSioEffectPot_Gold", "EItemSioEffectPot_Info",
@@ -137,7 +139,7 @@ inline constexpr const char* kPotSaltTime[EItemSioEffectPot_Max] = {
 // "BoilEgg" entries; salt keys by EItemSioEffectEgg value, and their order in the file.
 inline constexpr const char* kEggKind = "Kind";
 inline constexpr const char* kEggStatus = "Status";
-inline constexpr const char* kEggMubbo = "Mubbo";
+inline constexpr const char* kEggMubbo = kMubbo;
 inline constexpr const char* kEggInTime = "InTime";
 inline constexpr const char* kEggNewTime = "NewTime";
 inline constexpr const char* kEggSalt[EItemSioEffectEgg_Max] = {
@@ -160,12 +162,12 @@ inline constexpr const char* kNiwatoriType = "Type";
 inline constexpr const char* kNiwatoriAge = "Age";
 inline constexpr const char* kNiwatoriAgeTime[ENiwatoriAge_Max] = {"ENiwatoriAge_20", "ENiwatoriAge_40",
                                                                    "ENiwatoriAge_60"};
-inline constexpr const char* kLaidEggType = "Type";
+inline constexpr const char* kLaidEggType = kNiwatoriType;
 inline constexpr const char* kLaidEggAngle = "Angle";
 inline constexpr const char* kLaidEggWidth = "Width";
-inline constexpr const char* kFutureNiwatori = "Niwatori";
+inline constexpr const char* kFutureNiwatori = kFloorNiwatori;
 inline constexpr const char* kFutureTime = "Time";
-inline constexpr const char* kFutureTamago = "Tamago";
+inline constexpr const char* kFutureTamago = kTamago;
 
 inline constexpr const char* kQuestKey[EQuest_Max] = {
     "EQuest_GetEgg_100",
