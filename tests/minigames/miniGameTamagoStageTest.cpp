@@ -5,6 +5,7 @@
 #include <set>
 #include <vector>
 
+#include "game/minigames/miniGameTamagoFace.h"
 #include "game/minigames/miniGameTamagoStage.h"
 #include "tests/minigames/ScriptedArc4random.h"
 
@@ -31,8 +32,8 @@ miniGameTamagoStage stageAt(int set, int stageCnt) {
   return stage;
 }
 
-// Every stage of every set has enough distinct faces in range for its pairs, and its memorise time lies
-// in the table's span.
+// Every stage of every set has enough distinct faces, each a face with a voice, for its pairs, and its
+// memorise time lies in the table's span.
 TEST(miniGameTamagoStage, EveryStageOfEverySetCanBeLaidOut) {
   for (int set = 0; set < miniGameTamagoStage::kPatternSets; ++set) {
     miniGameTamagoStage stage = stageAt(set, 0);
@@ -45,7 +46,10 @@ TEST(miniGameTamagoStage, EveryStageOfEverySetCanBeLaidOut) {
       EXPECT_LE(row.pairs, 5);
       EXPECT_GE(static_cast<int>(pattern.size()), row.pairs);
       EXPECT_EQ(std::set<int>(pattern.begin(), pattern.end()).size(), pattern.size()) << "repeated face";
-      for (int face : pattern) EXPECT_TRUE(face >= 0 && face <= 26) << face;
+      for (int face : pattern) {
+        VoiceType voice;
+        EXPECT_TRUE(miniGameTamagoFace::getVoice(face, &voice)) << "face " << face << " is not a face";
+      }
       EXPECT_GE(row.seconds, 1.0f);
       EXPECT_LE(row.seconds, 3.0f);
       stage.addStageCnt();
