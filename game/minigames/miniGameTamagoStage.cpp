@@ -20,20 +20,16 @@ const EminiGameTamagoStage kStageTable[miniGameTamagoStage::kStageRows] = {
     {5, 1.15f}, {5, 1.10f}, {5, 1.05f}, {5, 1.00f},                                      // 45-48
 };
 
-// Rows 0-4 of every set: the first eleven faces. Row 24 of every set: all the faces.
+// Every set starts with kSharedFirstRows rows of the first eleven faces and ends with a row of all the faces.
+constexpr int kSharedFirstRows = 5;
 const EminiGameTamagoPattern kFirstFaces = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
 const EminiGameTamagoPattern kAllFaces = {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13,
                                           14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26};
 
-// Face numbers per set and row; row index = stage count.
+// Face numbers of each set's own rows, 5 to 23; row index = stage count.
 const std::vector<EminiGameTamagoPattern> kPatternTable[miniGameTamagoStage::kPatternSets] = {
     {
         // set 0
-        kFirstFaces,           // 0
-        kFirstFaces,           // 1
-        kFirstFaces,           // 2
-        kFirstFaces,           // 3
-        kFirstFaces,           // 4
         {0, 2, 4, 22},         // 5
         {1, 3, 5, 23},         // 6
         {6, 7, 8, 24},         // 7
@@ -53,15 +49,9 @@ const std::vector<EminiGameTamagoPattern> kPatternTable[miniGameTamagoStage::kPa
         {2, 3, 5, 8, 12},      // 21
         {7, 8, 9, 12, 13},     // 22
         {10, 11, 16, 19, 23},  // 23
-        kAllFaces,             // 24
     },
     {
         // set 1
-        kFirstFaces,           // 0
-        kFirstFaces,           // 1
-        kFirstFaces,           // 2
-        kFirstFaces,           // 3
-        kFirstFaces,           // 4
         {1, 7, 15, 20},        // 5
         {0, 12, 14, 19},       // 6
         {4, 6, 13, 21},        // 7
@@ -81,15 +71,9 @@ const std::vector<EminiGameTamagoPattern> kPatternTable[miniGameTamagoStage::kPa
         {7, 9, 10, 11, 14},    // 21
         {3, 8, 9, 12, 14},     // 22
         {0, 1, 6, 10, 15},     // 23
-        kAllFaces,             // 24
     },
     {
         // set 2
-        kFirstFaces,           // 0
-        kFirstFaces,           // 1
-        kFirstFaces,           // 2
-        kFirstFaces,           // 3
-        kFirstFaces,           // 4
         {5, 6, 9, 16},         // 5
         {4, 8, 10, 17},        // 6
         {1, 3, 14, 18},        // 7
@@ -109,7 +93,6 @@ const std::vector<EminiGameTamagoPattern> kPatternTable[miniGameTamagoStage::kPa
         {10, 11, 12, 14, 15},  // 21
         {7, 8, 9, 10, 11},     // 22
         {0, 1, 6, 10, 15},     // 23
-        kAllFaces,             // 24
     },
 };
 
@@ -122,7 +105,12 @@ std::size_t rowFor(int stageCnt, std::size_t rows) {
 
 void miniGameTamagoStage::init() {
   mStages.assign(std::begin(kStageTable), std::end(kStageTable));
-  for (int set = 0; set < kPatternSets; ++set) mPatterns[set] = kPatternTable[set];
+  for (int set = 0; set < kPatternSets; ++set) {
+    std::vector<EminiGameTamagoPattern>& rows = mPatterns[set];
+    rows.assign(kSharedFirstRows, kFirstFaces);
+    rows.insert(rows.end(), kPatternTable[set].begin(), kPatternTable[set].end());
+    rows.push_back(kAllFaces);
+  }
 }
 
 void miniGameTamagoStage::initGame() {

@@ -45,6 +45,13 @@ TEST(miniGameTamagoStage, EveryStageOfEverySetCanBeLaidOut) {
       EXPECT_GE(row.pairs, 3);
       EXPECT_LE(row.pairs, 5);
       EXPECT_GE(static_cast<int>(pattern.size()), row.pairs);
+      if (cnt < 5) {
+        EXPECT_EQ(sorted(pattern), facesUpTo(10));
+      } else if (cnt < 24) {
+        EXPECT_LE(pattern.size(), 5u);
+      } else {
+        EXPECT_EQ(sorted(pattern), facesUpTo(26));
+      }
       EXPECT_EQ(std::set<int>(pattern.begin(), pattern.end()).size(), pattern.size()) << "repeated face";
       for (int face : pattern) {
         VoiceType voice;
