@@ -11,6 +11,7 @@ bool Texture2D::initWithImage(Image* image) {
   mPath = image->getFilePath();
   mPlaceholder = false;
   mPixels = std::make_shared<const std::vector<uint8_t>>(image->getData());
+  mRendererData.reset();
   return true;
 }
 
@@ -20,6 +21,7 @@ void Texture2D::initAsPlaceholder(const std::string& missingName) {
   mPath = missingName;
   mPlaceholder = true;
   mPixels.reset();
+  mRendererData.reset();
 }
 
 const std::vector<uint8_t>& Texture2D::getPixels() const {

@@ -1,0 +1,57 @@
+#include "engine/backends/render/SourceImage.h"
+
+#include <cstring>
+
+namespace engine {
+
+namespace {
+
+inline uint8_t premultiply(uint32_t c, uint32_t a) {
+  const uint32_t v = c * a + 128;
+  return static_cast<uint8_t>((v + (v >> 8)) >> 8);
+}
+
+bool validSize(size_t size, int width, int height, int bytesPerPixel) {
+  return width > 0 && height > 0 && size >= size_t(width) * size_t(height) * size_t(bytesPerPixel);
+}
+
+}  // namespace
+
+std::shared_ptr<const SourceImage> SourceImage::fromRgba(const uint8_t* rgba, size_t size, int width,
+                                                         int height) {
+  if (!rgba || !validSize(size, width, height, 4)) return nullptr;
+  std::shared_ptr<SourceImage> image(new SourceImage);
+  image->mWidth = width;
+  image->mHeight = height;
+  image->mStride = width * 4;
+  image->mWords.resize(size_t(width) * height);
+  uint8_t* out = reinterpret_cast<uint8_t*>(image->mWords.data());
+  uint8_t opaque = 255;
+  for (size_t i = 0, n = size_t(width) * height * 4; i < n; i += 4) {
+    const uint32_t a = rgba[i + 3];
+    opaque &= static_cast<uint8_t>(a);
+    out[i] = premultiply(rgba[i], a);
+    out[i + 1] = premultiply(rgba[i + 1], a);
+    out[i + 2] = premultiply(rgba[i + 2], a);
+    out[i + 3] = static_cast<uint8_t>(a);
+  }
+  image->mOpaque = opaque == 255;
+  return image;
+}
+
+std::shared_ptr<const SourceImage> SourceImage::fromCoverage(const uint8_t* coverage, size_t size, int width,
+                                                             int height) {
+  if (!coverage || !validSize(size, width, height, 1)) return nullptr;
+  std::shared_ptr<SourceImage> image(new SourceImage);
+  image->mWidth = width;
+  image->mHeight = height;
+  image->mStride = (width + 3) / 4 * 4;
+  image->mCoverage = true;
+  image->mWords.assign(size_t(image->mStride / 4) * height, 0);
+  uint8_t* out = reinterpret_cast<uint8_t*>(image->mWords.data());
+  for (int y = 0; y < height; ++y)
+    std::memcpy(out + size_t(y) * image->mStride, coverage + size_t(y) * width, width);
+  return image;
+}
+
+}  // namespace engine
