@@ -36,10 +36,15 @@ bool contains(const PixelRect& outer, const PixelRect& inner) {
   return inner.x0 >= outer.x0 && inner.y0 >= outer.y0 && inner.x1 <= outer.x1 && inner.y1 <= outer.y1;
 }
 
-// Premultiplied 16-bit colour for pixman.
+// Pixels are bytes R, G, B, A but handed to pixman as its a8r8g8b8 (bytes B, G, R, A on this byte order):
+// compositing treats the colour channels alike, so only solid colours swap red and blue, and every image
+// takes pixman's fastest fetchers.
+static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "pixel words are read as little-endian");
+
+// A premultiplied colour as pixman's 16-bit colour, red and blue swapped as above.
 pixman_color_t pixmanColor(uint32_t r, uint32_t g, uint32_t b, uint32_t a) {
-  return pixman_color_t{static_cast<uint16_t>(r * 257), static_cast<uint16_t>(g * 257),
-                        static_cast<uint16_t>(b * 257), static_cast<uint16_t>(a * 257)};
+  return pixman_color_t{static_cast<uint16_t>(b * 257), static_cast<uint16_t>(g * 257),
+                        static_cast<uint16_t>(r * 257), static_cast<uint16_t>(a * 257)};
 }
 
 // The pixels whose centres lie in [lo, hi).
@@ -252,7 +257,7 @@ void DrawList::composite(uint8_t* pixels, int rowBegin, int rowEnd) const {
   if (!pixels || rowEnd <= rowBegin || mWidth == 0 || mOps.empty()) return;
   const PixelRect band{0, rowBegin, mWidth, rowEnd};
   pixman_image_t* dst = pixman_image_create_bits(
-      PIXMAN_a8b8g8r8, mWidth, rowEnd - rowBegin,
+      PIXMAN_a8r8g8b8, mWidth, rowEnd - rowBegin,
       reinterpret_cast<uint32_t*>(pixels + size_t(rowBegin) * mWidth * 4), mWidth * 4);
   if (!dst) return;
   for (const Op& op : mOps) {
@@ -284,8 +289,8 @@ void DrawList::compositeImage(const Op& op, const PixelRect& box, void* target, 
   const bool coverage = image.isCoverage();
   // Opaque pictures need no alpha, which turns source-over into a copy wherever no filter reaches outside.
   const pixman_format_code_t format = coverage                     ? PIXMAN_a8
-                                      : image.isOpaque() && op.pad ? PIXMAN_x8b8g8r8
-                                                                   : PIXMAN_a8b8g8r8;
+                                      : image.isOpaque() && op.pad ? PIXMAN_x8r8g8b8
+                                                                   : PIXMAN_a8r8g8b8;
   uint32_t* bits =
       reinterpret_cast<uint32_t*>(const_cast<uint8_t*>(image.row(op.sy) + op.sx * (coverage ? 1 : 4)));
   pixman_image_t* src = pixman_image_create_bits_no_clear(format, op.sw, op.sh, bits, image.stride());
