@@ -1,8 +1,12 @@
 #include "engine/backends/render/Framebuffer.h"
 
+#include "engine/backends/render/DrawList.h"
+#include "engine/backends/render/RenderPool.h"
+
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <string>
 
 namespace {
 
@@ -104,6 +108,33 @@ TEST(Framebuffer, DegenerateAndHugeGeometryDrawsNothingOrStaysInside) {
   fb.fillPolygon(huge, 4, {255, 0, 0, 255});
   fb.drawLine(nan, 0, 4, 4, 2, {255, 0, 0, 255});
   for (uint8_t byte : fb.pixels()) EXPECT_TRUE(byte == 0 || byte == 255);
+}
+
+// An opaque layer hides only what lies wholly under it; bands composited one by one give the whole picture.
+TEST(Framebuffer, OpaqueLayersDropOnlyWhatTheyCoverAndBandsJoinUp) {
+  engine::DrawList list;
+  list.reset(8, 8);
+  list.fill({0, 0, 0, 255});
+  const float strip[] = {0, 0, 2, 0, 2, 8, 0, 8};
+  list.fillPolygon(strip, 4, {0, 0, 255, 255});
+  const float top[] = {0, 0, 8, 0, 8, 6, 0, 6};
+  list.fillPolygon(top, 4, {0, 255, 0, 255});
+  EXPECT_EQ(list.size(), 3u);  // nothing lies wholly under the green
+  const float all[] = {0, 0, 8, 0, 8, 8, 0, 8};
+  engine::DrawList covered;
+  covered.reset(8, 8);
+  covered.fill({0, 0, 0, 255});
+  covered.fillPolygon(strip, 4, {0, 0, 255, 255});
+  covered.fillPolygon(all, 4, {255, 0, 0, 255});
+  EXPECT_EQ(covered.size(), 1u);
+
+  Framebuffer fb(8, 8);
+  engine::RenderPool pool(3);  // eight one-row bands
+  fb.composite(list, pool);
+  std::string picture;
+  for (int y = 0; y < 8; ++y)
+    for (int x = 0; x < 8; ++x) picture += at(fb, x, y)[1] ? 'g' : at(fb, x, y)[2] ? 'b' : '.';
+  EXPECT_EQ(picture, std::string(48, 'g') + "bb......bb......");
 }
 
 }  // namespace

@@ -133,10 +133,12 @@ void DrawList::fill(PixelColor c) {
 
 void DrawList::drawImage(std::shared_ptr<const SourceImage> image, int sx, int sy, int sw, int sh,
                          const PixelTransform& t, PixelColor tint, bool nearest) {
-  if (!image || tint.a == 0) return;
-  // Keep the rectangle inside the source.
-  const int x0s = std::max(0, sx), y0s = std::max(0, sy);
-  const int x1s = std::min(image->width(), sx + sw), y1s = std::min(image->height(), sy + sh);
+  if (!image || tint.a == 0 || image->inkX1() <= image->inkX0()) return;
+  // Keep the rectangle inside the source, and inside its ink with a margin of one clear texel: what lies
+  // beyond is clear, and so would be every pixel sampled from it, filtered or not.
+  const int x0s = std::max({0, sx, image->inkX0() - 1}), y0s = std::max({0, sy, image->inkY0() - 1});
+  const int x1s = std::min({image->width(), sx + sw, image->inkX1() + 1});
+  const int y1s = std::min({image->height(), sy + sh, image->inkY1() + 1});
   if (x1s <= x0s || y1s <= y0s) return;
   const float det = t.a * t.d - t.b * t.c;
   if (!std::isfinite(det) || std::fabs(det) < 1e-12f || !std::isfinite(t.tx) || !std::isfinite(t.ty)) return;

@@ -1,5 +1,6 @@
 #include "engine/backends/render/SourceImage.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace engine {
@@ -36,6 +37,7 @@ std::shared_ptr<const SourceImage> SourceImage::fromRgba(const uint8_t* rgba, si
     out[i + 3] = static_cast<uint8_t>(a);
   }
   image->mOpaque = opaque == 255;
+  image->findInk(4, 3);
   return image;
 }
 
@@ -51,7 +53,22 @@ std::shared_ptr<const SourceImage> SourceImage::fromCoverage(const uint8_t* cove
   uint8_t* out = reinterpret_cast<uint8_t*>(image->mWords.data());
   for (int y = 0; y < height; ++y)
     std::memcpy(out + size_t(y) * image->mStride, coverage + size_t(y) * width, width);
+  image->findInk(1, 0);
   return image;
+}
+
+void SourceImage::findInk(int bytesPerPixel, int alphaOffset) {
+  int x0 = mWidth, y0 = mHeight, x1 = 0, y1 = 0;
+  for (int y = 0; y < mHeight; ++y) {
+    const uint8_t* p = row(y) + alphaOffset;
+    int first = 0, last = mWidth - 1;
+    while (first < mWidth && p[first * bytesPerPixel] == 0) ++first;
+    if (first == mWidth) continue;
+    while (p[last * bytesPerPixel] == 0) --last;
+    x0 = std::min(x0, first), x1 = std::max(x1, last + 1);
+    y0 = std::min(y0, y), y1 = y + 1;
+  }
+  if (x1 > x0) mInkX0 = x0, mInkY0 = y0, mInkX1 = x1, mInkY1 = y1;
 }
 
 }  // namespace engine

@@ -22,6 +22,11 @@ class SourceImage {
   bool isCoverage() const { return mCoverage; }
   // Every pixel has full alpha.
   bool isOpaque() const { return mOpaque; }
+  // The smallest rectangle [x0, x1) x [y0, y1) holding every pixel with some alpha; empty when none has.
+  int inkX0() const { return mInkX0; }
+  int inkY0() const { return mInkY0; }
+  int inkX1() const { return mInkX1; }
+  int inkY1() const { return mInkY1; }
   // Bytes from one row to the next, a multiple of four.
   int stride() const { return mStride; }
   const uint8_t* row(int y) const {
@@ -30,12 +35,15 @@ class SourceImage {
 
  private:
   SourceImage() = default;
+  // Measures the ink rectangle from the alpha (or coverage) byte of every pixel.
+  void findInk(int bytesPerPixel, int alphaOffset);
 
   int mWidth = 0;
   int mHeight = 0;
   int mStride = 0;
   bool mCoverage = false;
   bool mOpaque = false;
+  int mInkX0 = 0, mInkY0 = 0, mInkX1 = 0, mInkY1 = 0;
   std::vector<uint32_t> mWords;
 };
 
