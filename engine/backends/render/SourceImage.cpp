@@ -18,14 +18,20 @@ bool validSize(size_t size, int width, int height, int bytesPerPixel) {
 
 }  // namespace
 
-std::shared_ptr<const SourceImage> SourceImage::fromRgba(const uint8_t* rgba, size_t size, int width,
-                                                         int height) {
-  if (!rgba || !validSize(size, width, height, 4)) return nullptr;
+std::shared_ptr<SourceImage> SourceImage::blank(int width, int height, int bytesPerPixel) {
   std::shared_ptr<SourceImage> image(new SourceImage);
   image->mWidth = width;
   image->mHeight = height;
-  image->mStride = width * 4;
-  image->mWords.resize(size_t(width) * height);
+  image->mStride = (width * bytesPerPixel + 3) / 4 * 4;
+  image->mCoverage = bytesPerPixel == 1;
+  image->mWords.assign(size_t(image->mStride / 4) * height, 0);
+  return image;
+}
+
+std::shared_ptr<const SourceImage> SourceImage::fromRgba(const uint8_t* rgba, size_t size, int width,
+                                                         int height) {
+  if (!rgba || !validSize(size, width, height, 4)) return nullptr;
+  std::shared_ptr<SourceImage> image = blank(width, height, 4);
   uint8_t* out = reinterpret_cast<uint8_t*>(image->mWords.data());
   uint8_t opaque = 255;
   for (size_t i = 0, n = size_t(width) * height * 4; i < n; i += 4) {
@@ -44,12 +50,7 @@ std::shared_ptr<const SourceImage> SourceImage::fromRgba(const uint8_t* rgba, si
 std::shared_ptr<const SourceImage> SourceImage::fromCoverage(const uint8_t* coverage, size_t size, int width,
                                                              int height) {
   if (!coverage || !validSize(size, width, height, 1)) return nullptr;
-  std::shared_ptr<SourceImage> image(new SourceImage);
-  image->mWidth = width;
-  image->mHeight = height;
-  image->mStride = (width + 3) / 4 * 4;
-  image->mCoverage = true;
-  image->mWords.assign(size_t(image->mStride / 4) * height, 0);
+  std::shared_ptr<SourceImage> image = blank(width, height, 1);
   uint8_t* out = reinterpret_cast<uint8_t*>(image->mWords.data());
   for (int y = 0; y < height; ++y)
     std::memcpy(out + size_t(y) * image->mStride, coverage + size_t(y) * width, width);

@@ -35,6 +35,8 @@ class SourceImage {
 
  private:
   SourceImage() = default;
+  // Zeroed pixels of the given size and depth (4: RGBA, 1: coverage).
+  static std::shared_ptr<SourceImage> blank(int width, int height, int bytesPerPixel);
   // Measures the ink rectangle from the alpha (or coverage) byte of every pixel.
   void findInk(int bytesPerPixel, int alphaOffset);
 
