@@ -58,32 +58,29 @@ void SoftwareRenderer::beginFrame(const GLView* view) {
   const int height = view ? static_cast<int>(std::lround(view->getFrameSize().height)) : 1136;
   if (mFrame.width() != width || mFrame.height() != height) mFrame.resize(width, height);
   mFrame.resetClip();
-  DrawList list;
-  list.reset(width, height);
-  list.fill(PixelColor{0, 0, 0, 255});
+  mFrameList.reset(width, height);
+  mFrameList.fill(PixelColor{0, 0, 0, 255});
   const Rect viewPort = view ? view->getViewPortRect() : Rect(0, 0, float(width), float(height));
   const float sx = view ? view->getScaleX() : 1.0f;
   const float sy = view ? view->getScaleY() : 1.0f;
   const float h = static_cast<float>(height);
   // Design points (y up) to frame pixels (y down).
-  mFrame.setClip(
+  mFrameList.setClip(PixelRect{
       static_cast<int>(std::floor(viewPort.getMinX())), static_cast<int>(std::floor(h - viewPort.getMaxY())),
-      static_cast<int>(std::ceil(viewPort.getMaxX())), static_cast<int>(std::ceil(h - viewPort.getMinY())));
-  list.setClip(mFrame.getClip());
-  mFrame.resetClip();
+      static_cast<int>(std::ceil(viewPort.getMaxX())), static_cast<int>(std::ceil(h - viewPort.getMinY()))});
   Target frame{&mFrame,
+               &mFrameList,
                makeTransform(sx, 0, 0, -sy, viewPort.origin.x, h - viewPort.origin.y),
-               list.getClip(),
-               {},
-               std::move(list)};
-  mTargets.insert(mTargets.begin(), std::move(frame));
+               mFrameList.getClip(),
+               {}};
+  mTargets.insert(mTargets.begin(), frame);
   mInFrame = true;
 }
 
 void SoftwareRenderer::endFrame() {
   if (!mInFrame) return;
   drawWebViews();
-  composite(mFrame, mTargets.front().list);
+  composite(mFrame, mFrameList);
   mTargets.erase(std::remove_if(mTargets.begin(), mTargets.end(),
                                 [this](const Target& t) { return t.buffer == &mFrame; }),
                  mTargets.end());
@@ -120,11 +117,11 @@ void SoftwareRenderer::drawQuad(const Texture2D* texture, const Rect& textureRec
   const AffineTransform texelToNode = makeTransform(size.width / textureRect.size.width, 0, 0,
                                                     -size.height / textureRect.size.height, 0, size.height);
   const AffineTransform m = toPixel(transform).concat(texelToNode);
-  current().list.drawImage(std::move(image), static_cast<int>(std::lround(textureRect.origin.x)),
-                           static_cast<int>(std::lround(textureRect.origin.y)),
-                           static_cast<int>(std::lround(textureRect.size.width)),
-                           static_cast<int>(std::lround(textureRect.size.height)), pixelTransform(m),
-                           pixelColor(color), texture->isAliased());
+  current().list->drawImage(std::move(image), static_cast<int>(std::lround(textureRect.origin.x)),
+                            static_cast<int>(std::lround(textureRect.origin.y)),
+                            static_cast<int>(std::lround(textureRect.size.width)),
+                            static_cast<int>(std::lround(textureRect.size.height)), pixelTransform(m),
+                            pixelColor(color), texture->isAliased());
 }
 
 std::shared_ptr<const SourceImage> SoftwareRenderer::sourceOf(const Texture2D& texture) {
@@ -179,7 +176,7 @@ void SoftwareRenderer::drawSolidPolygon(const std::vector<Vec2>& points, const A
     xy.push_back(q.x);
     xy.push_back(q.y);
   }
-  current().list.fillPolygon(xy.data(), static_cast<int>(points.size()), pixelColor(color));
+  current().list->fillPolygon(xy.data(), static_cast<int>(points.size()), pixelColor(color));
 }
 
 void SoftwareRenderer::drawSegment(const Vec2& from, const Vec2& to, float width,
@@ -187,7 +184,7 @@ void SoftwareRenderer::drawSegment(const Vec2& from, const Vec2& to, float width
   if (mTargets.empty()) return;
   const AffineTransform m = toPixel(transform);
   const Vec2 a = m.apply(from), b = m.apply(to);
-  current().list.drawLine(a.x, a.y, b.x, b.y, width * uniformScale(m), pixelColor(color));
+  current().list->drawLine(a.x, a.y, b.x, b.y, width * uniformScale(m), pixelColor(color));
 }
 
 void SoftwareRenderer::drawText(const TextRun& run, const AffineTransform& transform, const Color4B& color) {
@@ -229,13 +226,13 @@ void SoftwareRenderer::drawLabelText(const std::string& text, const std::string&
   // Bitmap pixels (y down, top of the line box first) to node points.
   const AffineTransform bitmapToNode = makeTransform(1 / q, 0, 0, -1 / q, origin.x, origin.y + lineHeight);
   const int w = bitmap->width(), h = bitmap->height();
-  current().list.drawImage(std::move(bitmap), 0, 0, w, h, pixelTransform(m.concat(bitmapToNode)),
-                           pixelColor(color), false);
+  current().list->drawImage(std::move(bitmap), 0, 0, w, h, pixelTransform(m.concat(bitmapToNode)),
+                            pixelColor(color), false);
 }
 
 void SoftwareRenderer::drawWebViews() {
   const float kAddressSize = 18;
-  DrawList& frame = mTargets.front().list;
+  DrawList& frame = mFrameList;
   frame.setClip(PixelRect{0, 0, frame.width(), frame.height()});
   for (const WebView* view : WebView::getLiveViews()) {
     const WebView::PixelRect& r = view->getRect();
@@ -275,7 +272,7 @@ bool SoftwareRenderer::pushClipRect(const Rect& designRect) {
   // NaN or negative sizes give an empty clip.
   if (!(designRect.size.width > 0 && designRect.size.height > 0)) clip.x1 = clip.x0;
   target.clips.push_back(clip);
-  target.list.setClip(clip);
+  target.list->setClip(clip);
   return clip.x1 > clip.x0 && clip.y1 > clip.y0;
 }
 
@@ -285,20 +282,18 @@ void SoftwareRenderer::popClipRect() {
   Target& target = current();
   target.clips.pop_back();
   const PixelRect& clip = target.clips.empty() ? target.bounds : target.clips.back();
-  target.list.setClip(clip);
+  target.list->setClip(clip);
 }
 
 void SoftwareRenderer::beginRenderTarget(int width, int height, const Color4B& clear) {
   mTargetBuffers.emplace_back(std::max(0, width), std::max(0, height));
   Framebuffer& buffer = mTargetBuffers.back();
-  DrawList list;
+  mTargetLists.emplace_back();
+  DrawList& list = mTargetLists.back();
   list.reset(buffer.width(), buffer.height());
   list.fill(pixelColor(clear));
-  mTargets.push_back(Target{&buffer,
-                            makeTransform(1, 0, 0, -1, 0, static_cast<float>(height)),
-                            buffer.getClip(),
-                            {},
-                            std::move(list)});
+  mTargets.push_back(Target{
+      &buffer, &list, makeTransform(1, 0, 0, -1, 0, static_cast<float>(height)), buffer.getClip(), {}});
 }
 
 void SoftwareRenderer::endRenderTarget(std::vector<uint8_t>* rgba) {
@@ -306,10 +301,11 @@ void SoftwareRenderer::endRenderTarget(std::vector<uint8_t>* rgba) {
     if (rgba) rgba->clear();
     return;
   }
-  composite(mTargetBuffers.back(), mTargets.back().list);
+  composite(mTargetBuffers.back(), mTargetLists.back());
   if (rgba) *rgba = mTargetBuffers.back().toStraightRgba();
   mTargets.pop_back();
   mTargetBuffers.pop_back();
+  mTargetLists.pop_back();
 }
 
 bool SoftwareRenderer::readPixels(std::vector<uint8_t>* rgba, int* width, int* height) {

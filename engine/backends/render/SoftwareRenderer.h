@@ -51,14 +51,14 @@ class SoftwareRenderer : public Renderer {
   unsigned long getFramesDrawn() const { return mFramesDrawn; }
 
  private:
-  // Where drawing goes: the frame or a render target, with its design-to-pixel mapping, the pixels it may
-  // touch at all and the clips pushed while drawing into it.
+  // Where drawing goes: the frame or a render target, the list recording it, its design-to-pixel mapping,
+  // the pixels it may touch at all and the clips pushed while drawing into it.
   struct Target {
     Framebuffer* buffer;
+    DrawList* list;
     AffineTransform toPixel;
     PixelRect bounds;
     std::vector<PixelRect> clips;
-    DrawList list;
   };
   struct CachedText {
     std::shared_ptr<const SourceImage> image;  // null for text without ink
@@ -81,6 +81,8 @@ class SoftwareRenderer : public Renderer {
   Framebuffer mFrame;
   std::vector<Target> mTargets;  // the frame first, render targets above it
   std::list<Framebuffer> mTargetBuffers;
+  DrawList mFrameList;
+  std::list<DrawList> mTargetLists;  // alongside mTargetBuffers
   bool mInFrame = false;
   unsigned long mFramesDrawn = 0;
   std::unordered_map<std::string, CachedText> mTextCache;
