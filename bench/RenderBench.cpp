@@ -1,8 +1,9 @@
 // Full 640 x 1136 frames drawn three ways with the same pictures and placements: our renderer (a node tree
 // visited and composited), SDL2's software renderer (SDL_RenderGeometry), and pixman alone (the same draw
 // list composited in bands on the same number of threads, no engine: the floor of what compositing
-// costs). The three run interleaved in one process, batch after batch, and each frame's benchmark reports
-// the median time of each and the median of the per-batch ratios.
+// costs; it composites every picture whole, where ours first cuts pictures to their ink, so ours can come
+// in under it). The three run interleaved in one process, batch after batch, and each frame's benchmark
+// reports the median time of each and the median of the per-batch ratios.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 #include <pixman.h>
