@@ -110,6 +110,16 @@ TEST(Framebuffer, DegenerateAndHugeGeometryDrawsNothingOrStaysInside) {
   for (uint8_t byte : fb.pixels()) EXPECT_TRUE(byte == 0 || byte == 255);
 }
 
+// A big picture drawn small far from the origin still shows: scaled by 1/50, slightly skewed, at x = 1050.
+TEST(Framebuffer, SmallPicturesFarOutStillDraw) {
+  Framebuffer wide(1100, 10);
+  const std::vector<uint8_t> white(1000 * 1000 * 4, 255);
+  wide.drawImage({white.data(), 1000, 1000, false}, 0, 0, 1000, 1000, {0.02f, 0.005f, 0, 0.02f, 1050, 0},
+                 {255, 255, 255, 255}, false);
+  EXPECT_EQ(at(wide, 1060, 5)[0], 255);
+  EXPECT_EQ(at(wide, 1040, 5)[0], 0);
+}
+
 // An opaque layer hides only what lies wholly under it; bands composited one by one give the whole picture.
 TEST(Framebuffer, OpaqueLayersDropOnlyWhatTheyCoverAndBandsJoinUp) {
   engine::DrawList list;

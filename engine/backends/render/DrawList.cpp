@@ -74,9 +74,9 @@ struct DrawList::Op {
   // Images.
   std::shared_ptr<const SourceImage> image;
   int sx = 0, sy = 0, sw = 0, sh = 0;
-  bool transformed = false;  // otherwise texel (0, 0) of the rectangle is pixel (offX, offY)
-  int offX = 0, offY = 0;
-  pixman_transform_t toTexel;  // pixel space -> rectangle texels
+  bool transformed = false;    // otherwise texel (0, 0) of the rectangle is pixel (offX, offY)
+  int offX = 0, offY = 0;      // the pixel at source coordinates (0, 0)
+  pixman_transform_t toTexel;  // pixels from (offX, offY) -> rectangle texels
   bool nearest = false;
   bool pad = false;  // edge texels extend to the box (axis-aligned quads)
   Tint tint = Tint::Plain;
@@ -190,6 +190,11 @@ void DrawList::drawImage(std::shared_ptr<const SourceImage> image, int sx, int s
     inv.m[0][2] = (double(m.c) * m.ty - double(m.d) * m.tx) / det2;
     inv.m[1][2] = (double(m.b) * m.tx - double(m.a) * m.ty) / det2;
     inv.m[2][0] = 0, inv.m[2][1] = 0, inv.m[2][2] = 1;
+    // Measured from the box's corner, the offsets stay near the picture's size, within pixman's fixed
+    // point, however far out the quad lies or however small it is drawn.
+    op.offX = op.box.x0, op.offY = op.box.y0;
+    inv.m[0][2] += inv.m[0][0] * op.offX + inv.m[0][1] * op.offY;
+    inv.m[1][2] += inv.m[1][0] * op.offX + inv.m[1][1] * op.offY;
     if (!pixman_transform_from_pixman_f_transform(&op.toTexel, &inv)) return;
     op.transformed = true;
   }
@@ -297,12 +302,11 @@ void DrawList::compositeImage(const Op& op, const PixelRect& box, void* target, 
       reinterpret_cast<uint32_t*>(const_cast<uint8_t*>(image.row(op.sy) + op.sx * (coverage ? 1 : 4)));
   pixman_image_t* src = pixman_image_create_bits_no_clear(format, op.sw, op.sh, bits, image.stride());
   if (!src) return;
-  int srcX = box.x0 - op.offX, srcY = box.y0 - op.offY;
+  const int srcX = box.x0 - op.offX, srcY = box.y0 - op.offY;
   if (op.transformed) {
     pixman_image_set_transform(src, &op.toTexel);
     pixman_image_set_filter(src, op.nearest ? PIXMAN_FILTER_NEAREST : PIXMAN_FILTER_BILINEAR, nullptr, 0);
     pixman_image_set_repeat(src, op.pad ? PIXMAN_REPEAT_PAD : PIXMAN_REPEAT_NONE);
-    srcX = box.x0, srcY = box.y0;
   }
   const int dx = box.x0, dy = box.y0 - rowBegin, w = box.x1 - box.x0, h = box.y1 - box.y0;
   if (coverage) {
