@@ -128,10 +128,10 @@ std::shared_ptr<const SourceImage> SoftwareRenderer::sourceOf(const Texture2D& t
   if (const std::shared_ptr<const void>& made = texture.getRendererData())
     return std::static_pointer_cast<const SourceImage>(made);
   const std::vector<uint8_t>& pixels = texture.getPixels();
-  std::shared_ptr<const SourceImage> image =
-      SourceImage::fromRgba(pixels.data(), pixels.size(), texture.getPixelsWide(), texture.getPixelsHigh());
-  if (image && pixels.size() == size_t(texture.getPixelsWide()) * texture.getPixelsHigh() * 4)
-    texture.setRendererData(image);
+  const int w = texture.getPixelsWide(), h = texture.getPixelsHigh();
+  if (w <= 0 || h <= 0 || pixels.size() != size_t(w) * h * 4) return nullptr;
+  std::shared_ptr<const SourceImage> image = SourceImage::fromRgba(pixels.data(), pixels.size(), w, h);
+  texture.setRendererData(image);
   return image;
 }
 
