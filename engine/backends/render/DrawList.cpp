@@ -82,6 +82,13 @@ struct DrawList::Op {
   Tint tint = Tint::Plain;
   // Polygons.
   int firstPoint = 0, pointCount = 0;
+
+  void setColour(PixelColor c) {
+    a = c.a;
+    r = static_cast<uint8_t>(div255(c.r * c.a));
+    g = static_cast<uint8_t>(div255(c.g * c.a));
+    b = static_cast<uint8_t>(div255(c.b * c.a));
+  }
 };
 
 DrawList::DrawList() = default;
@@ -123,10 +130,7 @@ void DrawList::fill(PixelColor c) {
   Op op{};
   op.kind = Op::Kind::Fill;
   op.box = mClip;
-  op.a = c.a;
-  op.r = static_cast<uint8_t>(div255(c.r * c.a));
-  op.g = static_cast<uint8_t>(div255(c.g * c.a));
-  op.b = static_cast<uint8_t>(div255(c.b * c.a));
+  op.setColour(c);
   op.opaque = true;  // replaces, whatever its alpha
   add(std::move(op));
 }
@@ -199,10 +203,7 @@ void DrawList::drawImage(std::shared_ptr<const SourceImage> image, int sx, int s
     op.transformed = true;
   }
   op.nearest = nearest;
-  op.a = tint.a;
-  op.r = static_cast<uint8_t>(div255(tint.r * tint.a));
-  op.g = static_cast<uint8_t>(div255(tint.g * tint.a));
-  op.b = static_cast<uint8_t>(div255(tint.b * tint.a));
+  op.setColour(tint);
   if (image->isCoverage()) {
     op.tint = Tint::Colour;  // the colour is the source
   } else if (tint.r == 255 && tint.g == 255 && tint.b == 255) {
@@ -218,10 +219,7 @@ void DrawList::drawImage(std::shared_ptr<const SourceImage> image, int sx, int s
 void DrawList::fillPolygon(const float* xy, int count, PixelColor c) {
   if (count < 3 || c.a == 0) return;
   Op op{};
-  op.a = c.a;
-  op.r = static_cast<uint8_t>(div255(c.r * c.a));
-  op.g = static_cast<uint8_t>(div255(c.g * c.a));
-  op.b = static_cast<uint8_t>(div255(c.b * c.a));
+  op.setColour(c);
   float minX = 1e30f, minY = 1e30f, maxX = -1e30f, maxY = -1e30f;
   for (int i = 0; i < count; ++i) {
     minX = std::min(minX, xy[i * 2]), maxX = std::max(maxX, xy[i * 2]);
