@@ -18,11 +18,13 @@ bool validFood(int food) {
   return food >= EYokeijoFood_Nomal && food < EYokeijoFood_Max;
 }
 
-// A new egg record of that kind with a random angle, before its place is set; null on a full floor.
+// A new egg record of that kind (0 for a kind outside 0-7) with a random angle, before its place is set;
+// null on a full floor.
 SaveDataNiwatoriEgg* addEgg(SaveDataYokeijo& floor, int kind) {
   SaveDataNiwatoriEgg* egg = floor.addNiwatoriEgg();
   if (!egg) return nullptr;
-  egg->setTamago(static_cast<EItemTamago>(kind));
+  const bool known = kind >= EItem_Tamago_00 && kind < EItem_Tamago_Max;
+  egg->setTamago(known ? static_cast<EItemTamago>(kind) : EItem_Tamago_00);
   egg->setAngle(kEggAngles[Random::pick(std::size(kEggAngles))]);
   return egg;
 }
@@ -102,8 +104,9 @@ std::optional<SaveDataYokeijoFutureSpawning> YokeijoLaySchedule::takeDue(SaveDat
   const SaveDataYokeijoFutureSpawning entry = schedule.front();
   schedule.erase(schedule.begin());
   SaveData::getInstance()->SaveSetFlag();
-  if (static_cast<int>(floor.getNiwatoriEgg().size()) >= SaveDataYokeijo::kMaxNiwatoriEgg)
-    return std::nullopt;
+  const bool full = static_cast<int>(floor.getNiwatoriEgg().size()) >= SaveDataYokeijo::kMaxNiwatoriEgg;
+  const bool layer = entry.niwatori >= 0 && entry.niwatori < static_cast<int>(floor.getNiwatori().size());
+  if (full || !layer) return std::nullopt;
   return entry;
 }
 

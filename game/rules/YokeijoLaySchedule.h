@@ -27,11 +27,13 @@ class YokeijoLaySchedule {
   // Removes every entry due at or before now, oldest first; each becomes an egg record at a random place
   // unless the floor already holds 15 eggs, in which case it is lost. Returns the new egg records.
   static std::vector<SaveDataNiwatoriEgg*> catchUp(SaveDataYokeijo& floor, time64 now);
-  // Removes the first entry when it is due before now and returns it when the floor has room for its egg;
-  // none when nothing is due or the entry was lost on a full floor. The caller lays it with layEgg.
+  // Removes the first entry when it is due before now and returns it when the floor has room for its egg
+  // and the chicken it names; none when nothing is due or the entry was lost (a full floor, or a damaged
+  // save naming a missing chicken). The caller lays it with layEgg.
   static std::optional<SaveDataYokeijoFutureSpawning> takeDue(SaveDataYokeijo& floor, time64 now);
 
-  // A new egg record of that kind at x with a random angle; null when the floor holds 15 eggs.
+  // A new egg record of that kind at x with a random angle; null when the floor holds 15 eggs. Eggs laid
+  // here and by catchUp get kind 0 for a kind outside 0-7 (a damaged save).
   static SaveDataNiwatoriEgg* layEgg(SaveDataYokeijo& floor, int kind, float x);
   // The 10 eggs a new farm starts with (five of kind 0, then five of kind 1) at random places; nothing
   // on a floor that already has eggs. Returns the new egg records.

@@ -250,6 +250,7 @@ TEST_F(LaySchedule, CatchUpLaysEveryDueEntryUpToAFullFloor) {
 }
 
 TEST_F(LaySchedule, TakeDueHandsTheFrameItsLay) {
+  chicken();
   schedule({10, 20}, 4);
   EXPECT_FALSE(YokeijoLaySchedule::takeDue(floor(), now + 10));  // due on this second: the next frame
   const auto lay = YokeijoLaySchedule::takeDue(floor(), now + 11);
@@ -268,6 +269,30 @@ TEST_F(LaySchedule, TakeDueHandsTheFrameItsLay) {
   EXPECT_TRUE(floor().getFuture().empty());
   EXPECT_EQ(YokeijoLaySchedule::layEgg(floor(), 0, 100.0f), nullptr);
   EXPECT_FALSE(YokeijoLaySchedule::takeDue(floor(), now + 1000));
+}
+
+TEST_F(LaySchedule, DamagedEntriesLayPlainEggsOrNone) {
+  chicken();
+  chicken();
+  floor().getFuture() = {{0, now - 50, 9}, {0, now - 40, -3}, {1, now - 30, 7},
+                         {2, now - 20, 1}, {-1, now - 10, 1}, {1, now - 5, 12}};
+  // A chicken lays the entries that name it; the others are lost. Unknown kinds are laid as kind 0.
+  std::vector<int> kinds;
+  while (!floor().getFuture().empty()) {
+    if (const auto lay = YokeijoLaySchedule::takeDue(floor(), now)) {
+      kinds.push_back(YokeijoLaySchedule::layEgg(floor(), lay->tamago, 100.0f)->getTamago());
+    }
+  }
+  EXPECT_EQ(kinds, (std::vector<int>{0, 0, 7, 0}));
+
+  // A catch-up lays every due entry, whichever chicken it names.
+  clearFloor();
+  floor().getFuture() = {{4, now - 50, 9}, {-1, now - 40, 3}, {0, now + 100, 5}};
+  const std::vector<SaveDataNiwatoriEgg*> laid = YokeijoLaySchedule::catchUp(floor(), now);
+  ASSERT_EQ(laid.size(), 2u);
+  EXPECT_EQ(laid[0]->getTamago(), 0);
+  EXPECT_EQ(laid[1]->getTamago(), 3);
+  EXPECT_EQ(floor().getFuture().size(), 1u);
 }
 
 TEST_F(LaySchedule, FeedRunningOutWhileAway) {
