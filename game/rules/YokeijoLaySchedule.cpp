@@ -1,6 +1,7 @@
 #include "game/rules/YokeijoLaySchedule.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "game/data/ParameterNiwatoriData.h"
 #include "game/data/SaveData.h"
@@ -50,7 +51,10 @@ std::vector<std::vector<time64>> drawLayTimes(const SaveDataYokeijo& floor, time
 
 time64 YokeijoLaySchedule::foodRest(const SaveDataYokeijo& floor, time64 now) {
   if (!validFood(floor.getFood())) return 0;
-  return std::max<time64>(0, floor.getFoodEndTime() - now);
+  // A start time ahead of now (the clock turned back, or a damaged save) still gives one feed's worth.
+  const time64 duration =
+      ParameterNiwatoriData::getFoodEnabledTime(static_cast<EYokeijoFood>(floor.getFood()));
+  return std::clamp<time64>(floor.getFoodEndTime() - now, 0, duration);
 }
 
 void YokeijoLaySchedule::rebuild(SaveDataYokeijo& floor, time64 now) {

@@ -15,7 +15,8 @@ class YokeijoLaySchedule {
  public:
   using Floors = std::vector<std::unique_ptr<SaveDataYokeijo>>;
 
-  // Seconds of feed left at now; 0 once it ran out and for a floor whose feed is outside 0-5.
+  // Seconds of feed left at now, at most one feed's duration; 0 once it ran out and for a floor whose feed
+  // is outside 0-5.
   static time64 foodRest(const SaveDataYokeijo& floor, time64 now);
   // Chickens go hungry and stop laying while their floor has no feed left.
   static bool isHungry(const SaveDataYokeijo& floor, time64 now) { return foodRest(floor, now) == 0; }
