@@ -124,7 +124,7 @@ TEST_F(LaySchedule, OlderChickensSkipLays) {
     uniformDefault = c.draw;
     YokeijoLaySchedule::rebuild(floor(), now);
     ASSERT_EQ(static_cast<int>(floor().getFuture().size()), c.kept);
-    EXPECT_EQ(floor().getFuture().back().time, now + 1000 * (c.kept < 9 ? 4 : c.kept));
+    EXPECT_EQ(floor().getFuture().back().time, now + 1000 * c.kept);  // the first lays in time order
   }
 
   // A lay on the first second of stage 1 is a stage-1 lay.
