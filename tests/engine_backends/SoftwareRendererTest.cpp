@@ -10,7 +10,6 @@
 #include "engine/backends/image/PngCodec.h"
 #include "engine/backends/text/FreeTypeText.h"
 #include "engine/director/Director.h"
-#include "engine/webview/WebView.h"
 #include "engine/node/DrawNode.h"
 #include "engine/node/Label.h"
 #include "engine/node/LayerColor.h"
