@@ -1,7 +1,7 @@
 # Fails when a game folder includes a folder above it. Layers, lowest first:
-# util, platform, data, rules, ui; a folder may include its own layer and those below.
+# util, platform, data, rules, ui, app; a folder may include its own layer and those below.
 # Run as: cmake -DROOT=<source root> -P CheckGameLayers.cmake
-set(layers util platform data rules ui)
+set(layers util platform data rules ui app)
 list(LENGTH layers count)
 set(violations "")
 math(EXPR last "${count} - 1")
@@ -30,5 +30,5 @@ foreach(i RANGE ${last})
   endforeach()
 endforeach()
 if(violations)
-  message(FATAL_ERROR "game layers include upward (util < platform < data < rules < ui):\n${violations}")
+  message(FATAL_ERROR "game layers include upward (util < platform < data < rules < ui < app):\n${violations}")
 endif()
