@@ -4,10 +4,6 @@
 
 #include "engine/base/Log.h"
 
-#ifndef BRINDO_SERVER_URL
-#define BRINDO_SERVER_URL "http://brindo2.vantrel.jp"
-#endif
-
 namespace {
 
 constexpr const char* kSchemes[] = {"http://", "https://"};
