@@ -52,18 +52,6 @@ class InfoDialogTest : public UiFixture {
   bool isRead(const std::string& path) const { return SaveData::getInstance()->infoList.at(path); }
   bool visible(const char* name) const { return dialog->getLayout()->getChildByName(name)->isVisible(); }
   std::string page(const std::string& path) const { return kBase + path; }
-  // The sound-effect rows played since the last clear.
-  std::vector<int> effects() const {
-    std::vector<int> rows;
-    for (const std::string& line : sounds()) {
-      if (line.rfind("playEffect", 0) != 0) continue;
-      for (size_t i = 0; i < SoundTable::se().size(); ++i) {
-        if (line.find(" " + SoundTable::se()[i].getPath() + " ") != std::string::npos)
-          rows.push_back(static_cast<int>(i));
-      }
-    }
-    return rows;
-  }
 
   ServerSetting setting{kBase};
   InfoDialog* dialog = nullptr;
