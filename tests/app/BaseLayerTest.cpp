@@ -65,6 +65,17 @@ class BaseLayerTest : public AppFixture {
     driver->keyRelease(engine::EventKeyboard::KeyCode::KEY_BACK);
     driver->step();
   }
+  // A running layer, a dirty or clean store, and the back key with the quit dialog's answer scripted;
+  // the answer is queued on the Java side until drained.
+  void askToQuit(const char* answer, bool dirty) {
+    runLayer();
+    if (dirty) SaveData::getInstance()->addCoin(1);
+    storage.writes = 0;
+    JvmHarness::setResult("showFinishDialog", answer);
+    backKey();
+    audio->clear();
+    takeJava();
+  }
 
   OrderedStorage storage;
 };
@@ -111,13 +122,7 @@ TEST_F(BaseLayerTest, StayAndHomeAnswers) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.answer) + (c.dirty ? " dirty" : " clean"));
-    runLayer();
-    if (c.dirty) SaveData::getInstance()->addCoin(1);
-    storage.writes = 0;
-    JvmHarness::setResult("showFinishDialog", c.answer);
-    backKey();
-    audio->clear();
-    takeJava();
+    askToQuit(c.answer, c.dirty);
     JvmHarness::drainAnswers();
     EXPECT_EQ(effects(), c.sounds);
     EXPECT_EQ(storage.writes, c.writes);
@@ -129,11 +134,7 @@ TEST_F(BaseLayerTest, StayAndHomeAnswers) {
 }
 
 TEST_F(BaseLayerTest, QuittingRebuildsTheNotificationsThenSavesThenEndsTheEngine) {
-  runLayer();
-  SaveData::getInstance()->addCoin(1);
-  JvmHarness::setResult("showFinishDialog", "finish");
-  backKey();
-  takeJava();
+  askToQuit("finish", true);
   JvmHarness::drainAnswers();
   EXPECT_EQ(storage.writes, 1);
   EXPECT_NE(storage.javaBeforeSave.find("clrNotifyBoil"), std::string::npos) << storage.javaBeforeSave;
@@ -142,13 +143,9 @@ TEST_F(BaseLayerTest, QuittingRebuildsTheNotificationsThenSavesThenEndsTheEngine
 }
 
 TEST_F(BaseLayerTest, ASceneReplacedWhileTheQuitDialogIsUpIsNeverCalledAgain) {
-  runLayer();
-  SaveData::getInstance()->addCoin(1);
-  JvmHarness::setResult("showFinishDialog", "finish");
-  backKey();
+  askToQuit("finish", true);
   engine::Director::getInstance()->replaceScene(engine::Scene::create());
   driver->step(2);  // the old scene and its layer are gone
-  storage.writes = 0;
   JvmHarness::drainAnswers();
   android::AppInterface::onClickHomeButton();
   EXPECT_FALSE(engine::Director::getInstance()->isEnded());
