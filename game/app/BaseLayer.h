@@ -37,11 +37,12 @@ class BaseLayer : public engine::Layer, public PlatformIF::AppFinishedCallback {
   // Home: notifications as on finishing and the save if it is dirty; the app keeps running.
   void onClickHomeButton() override;
 
- protected:
-  BaseLayer() = default;
   // The back key (code 6): the decision sound, then the exit offer popup when the network is up, else the
   // quit confirmation; other keys are ignored.
-  virtual void onKeyReleased(engine::EventKeyboard::KeyCode key, engine::Event* event);
+  void onKeyReleased(engine::EventKeyboard::KeyCode key, engine::Event* event) override;
+
+ protected:
+  BaseLayer() = default;
 
  private:
   engine::Sprite* mAdPlaceholder = nullptr;
