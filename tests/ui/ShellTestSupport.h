@@ -12,7 +12,10 @@
 class ServerSetting {
  public:
   explicit ServerSetting(const std::string& base) {
-    if (const char* old = std::getenv(kName)) mOld = old, mHadOld = true;
+    if (const char* old = std::getenv(kName)) {
+      mOld = old;
+      mHadOld = true;
+    }
     setenv(kName, base.c_str(), 1);
   }
   ~ServerSetting() {
