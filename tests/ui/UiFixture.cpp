@@ -5,6 +5,7 @@
 #include "engine/platform/FileUtils.h"
 #include "game/app/DesignSize.h"
 #include "game/ui/AudioManager.h"
+#include "game/ui/SoundTable.h"
 
 void UiFixture::SetUp() {
   SaveSandboxTest::SetUp();
@@ -42,4 +43,16 @@ std::vector<std::string> UiFixture::sounds() const {
 
 void UiFixture::addResource(const std::string& name) const {
   res.write(name, "");
+}
+
+std::vector<int> UiFixture::effects() const {
+  std::vector<int> rows;
+  for (const std::string& line : sounds()) {
+    if (line.rfind("playEffect", 0) != 0) continue;
+    for (size_t i = 0; i < SoundTable::se().size(); ++i) {
+      if (line.find(" " + SoundTable::se()[i].getPath() + " ") != std::string::npos)
+        rows.push_back(static_cast<int>(i));
+    }
+  }
+  return rows;
 }

@@ -20,6 +20,8 @@ class UiFixture : public SaveSandboxTest {
 
   // The device's calls since the last clear, with the resource directory cut out of the paths.
   std::vector<std::string> sounds() const;
+  // The sound-effect table rows played since the last clear, in order.
+  std::vector<int> effects() const;
   // Writes an empty file of that name into the resource directory.
   void addResource(const std::string& name) const;
 
