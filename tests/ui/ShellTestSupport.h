@@ -39,7 +39,9 @@ class ServerSetting {
 // test's lifetime. Declared after the scene test driver, whose resets would put the offline transport back.
 class RealTransfers {
  public:
-  RealTransfers() { engine::HttpClient::getInstance()->setTransport(std::make_unique<engine::CurlTransport>()); }
+  RealTransfers() {
+    engine::HttpClient::getInstance()->setTransport(std::make_unique<engine::CurlTransport>());
+  }
   ~RealTransfers() { engine::HttpClient::getInstance()->setTransport(nullptr); }
 };
 
