@@ -156,6 +156,7 @@ bool BoilEgg::init(SaveDataBoilEgg* record, float delay) {
     mEffects.push_back(getEffectKind(salt));
     updateSaltEffect(salt);
   }
+  mGauge->setStartTime(mRecord->getInTime() + (getScaledJustTime() - mJustTime));
 
   runAction(engine::Sequence::create(engine::DelayTime::create(delay),
                                      engine::CallFunc::create([this] { scheduleUpdate(); })));
@@ -189,6 +190,11 @@ void BoilEgg::setEggRotation(float degrees) {
 void BoilEgg::setInTime(time64 t) {
   mRecord->setInTime(t);
   mGauge->setStartTime(t);
+}
+
+void BoilEgg::syncGauge() {
+  // The gauge counts the unscaled just time down to 0 at the start time + the scaled one.
+  mGauge->setStartTime(mRecord->getInTime() + (getScaledJustTime() - mJustTime));
 }
 
 void BoilEgg::move(const engine::Vec2& step, float border, float rotation) {
@@ -319,8 +325,7 @@ void BoilEgg::updateBoil(time64 now) {
   }
   const time64 start = mRecord->getInTime();
   const time64 elapsed = now - start;
-  // The gauge counts the unscaled just time down to 0 at start + the scaled one.
-  mGauge->setStartTime(start + (just - mJustTime));
+  syncGauge();
   const bool special = isSpecial();
   if (elapsed < just) {
     setState(EEggState_Nama);

@@ -131,6 +131,7 @@ class BoilEgg : public engine::Layer {
   bool isSpecial() const;
   bool isRotten() const;
   void refreshTextures();
+  void syncGauge();
   void updateBoil(time64 now);
   void rollSpoil(time64 now, bool special);
   void updatePulse();
