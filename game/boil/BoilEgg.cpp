@@ -103,7 +103,7 @@ engine::Vec2 randomPointOnEgg() {
 
 BoilEgg* BoilEgg::create(SaveDataBoilEgg* record, float delay) {
   if (!record || !isValidRecord(*record)) return nullptr;
-  return engine::createWith(new BoilEgg(), [&](BoilEgg* egg) { return egg->init(record, delay); });
+  return engine::createWith(new BoilEgg(), [&](BoilEgg* egg) { return egg->initWithRecord(record, delay); });
 }
 
 bool BoilEgg::isValidRecord(const SaveDataBoilEgg& record) {
@@ -121,7 +121,7 @@ int BoilEgg::dropDamagedRecords() {
   return static_cast<int>(damaged.size());
 }
 
-bool BoilEgg::init(SaveDataBoilEgg* record, float delay) {
+bool BoilEgg::initWithRecord(SaveDataBoilEgg* record, float delay) {
   if (!Layer::init()) return false;
   mRecord = record;
   mMoveBorder = 320 + (2 * Random::uniform() - 1) * 40;

@@ -127,7 +127,7 @@ class BoilEgg : public engine::Layer {
 
  private:
   BoilEgg() = default;
-  bool init(SaveDataBoilEgg* record, float delay);
+  bool initWithRecord(SaveDataBoilEgg* record, float delay);
   bool isSpecial() const;
   bool isRotten() const;
   void refreshTextures();

@@ -107,6 +107,7 @@ void BoilEggMotion::startTurn(BoilEgg* egg) const {
   egg->getEggSprite()->runAction(
       engine::Sequence::create(engine::EaseBackInOut::create(engine::RotateTo::create(1.0f, -30)),
                                engine::CallFunc::create([egg, turnEnded] {
+                                 if (egg->getSequence() != EEggSeq_Sink) return;  // thrown away meanwhile
                                  egg->setSequence(EEggSeq_Bob);
                                  if (turnEnded) turnEnded(egg);
                                })));

@@ -154,6 +154,17 @@ TEST_F(BoilEggMotionTest, AThrownAwayEggJumpsOutSidewaysOnceAndIsHandedBack) {
   EXPECT_EQ(jumped.size(), 2u) << "gone eggs take no more steps";
 }
 
+TEST_F(BoilEggMotionTest, AnEggThrownAwayWhileSinkingDoesNotGoBackToBobbing) {
+  BoilEgg* egg = newEgg(124, 790, EEggSeq_Fall);
+  frame();
+  ASSERT_EQ(egg->getSequence(), EEggSeq_Sink);
+  egg->setSequence(EEggSeq_JumpOut);
+  frame(70);
+  EXPECT_EQ(egg->getSequence(), EEggSeq_Gone);
+  EXPECT_EQ(turns, 0);
+  EXPECT_EQ(jumped, std::vector<BoilEgg*>{egg});
+}
+
 TEST_F(BoilEggMotionTest, AGalleryOfEggsInThePot) {
   scene->addChild(engine::LayerColor::create(engine::Color4B(70, 140, 200, 255)), -1);
   // Raw, soft, done, done special and over-boiled eggs of kind 0, and a rotten egg above them.
