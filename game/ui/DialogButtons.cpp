@@ -12,11 +12,12 @@ namespace {
 constexpr float kYesAloneX = 240, kYesX = 340, kNoX = 140, kButtonsY = 570;
 constexpr float kWindowX = 12, kWindowY = 308;
 
-engine::MenuItemImage* button(const char* normal, const char* pressed, const std::function<void()>& onTap,
-                              float x) {
+engine::MenuItemImage* button(const char* name, const char* normal, const char* pressed,
+                              const std::function<void()>& onTap, float x) {
   engine::MenuItemImage* item =
       engine::MenuItemImage::create(normal, pressed, [onTap](engine::Ref*) { onTap(); });
   LayoutUtils::setTopLeftPosition(item, x, kButtonsY);
+  item->setName(name);
   return item;
 }
 }  // namespace
@@ -33,11 +34,12 @@ void DialogButtons::add(engine::Node* dialog, int kind, const std::function<void
                         const std::function<void()>& onNo) {
   engine::Menu* menu = engine::Menu::create();
   LayoutUtils::setTopLeftPosition(menu, 0, 0);
+  menu->setName(kMenuName);
   dialog->addChild(menu, 10);
   if (kind == 0) {
-    menu->addChild(button("yes_off.png", "yes_on.png", onYes, kYesAloneX), 1);
+    menu->addChild(button(kYesName, "yes_off.png", "yes_on.png", onYes, kYesAloneX), 1);
   } else if (kind == 1) {
-    menu->addChild(button("yes_off.png", "yes_on.png", onYes, kYesX), 1);
-    menu->addChild(button("no_off.png", "no_on.png", onNo, kNoX), 2);
+    menu->addChild(button(kYesName, "yes_off.png", "yes_on.png", onYes, kYesX), 1);
+    menu->addChild(button(kNoName, "no_off.png", "no_on.png", onNo, kNoX), 2);
   }
 }

@@ -10,6 +10,10 @@ class Node;
 // the whole window.
 class DialogButtons {
  public:
+  static constexpr const char* kMenuName = "buttons";
+  static constexpr const char* kYesName = "yes";
+  static constexpr const char* kNoName = "no";
+
   // Kind 0: yes centred; kind 1: no on the left, yes on the right; any other kind: no buttons. The menu
   // goes into `dialog` at z-order 10.
   static void add(engine::Node* dialog, int kind, const std::function<void()>& onYes,
