@@ -62,7 +62,8 @@ TEST_F(StepDialogTest, YesOnEveryPageConfirmsAllThenEndsAndTheLastPageUsesItsOwn
 }
 
 TEST_F(StepDialogTest, NoOnPageTwoOfThreeEndsWithoutConfirmingAndPageThreeNeverShows) {
-  StepDialog* steps = start({DialogContent::kThrowRawEgg, DialogContent::kFoodCorn, DialogContent::kFoodRice});
+  StepDialog* steps =
+      start({DialogContent::kThrowRawEgg, DialogContent::kFoodCorn, DialogContent::kFoodRice});
   step();
   answer("yes");
   step();
