@@ -33,8 +33,8 @@ class GenericDialog : public DialogBase {
   void setCallback(const Callback& callback) { mCallback = callback; }
   void setDecisionSe(SeType se) { mDecisionSe = se; }
   void setShowSe(SeType se) { mShowSe = se; }
-  // The message's colour where its own tags set none.
-  void setColor(const engine::Color3B& color) { mColor = color; }
+  // The dialog's colour is its message's text colour, used where the message's own tags set none.
+  void setColor(const engine::Color3B& color) override { mColor = color; }
   // Replaces every occurrence of `pattern`, going on after each inserted text, so a replacement that
   // holds the pattern is not scanned again. An empty pattern changes nothing.
   void replaceMessage(const std::string& pattern, const std::string& replacement);

@@ -26,6 +26,7 @@ class StepDialog : public engine::Layer {
   static StepDialog* create(const std::vector<DialogData>& rows, const Callback& endCallback,
                             const Callback& allConfirmedCallback);
 
+  using engine::Layer::setColor;
   // Page settings; they apply to pages not shown yet.
   void setShowSe(int page, SeType se) { mShowSe[page] = se; }
   // Puts `value` in decimal into every "%d" of the page's message.
