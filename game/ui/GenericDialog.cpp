@@ -60,17 +60,14 @@ void GenericDialog::show() {
   DialogBase::show();
 }
 
-void GenericDialog::answer(DialogButton button, SeType se) {
-  if (isClosing()) return;
-  AudioManager::getInstance()->playSe(se);
-  if (mCallback) mCallback(button);
-  close();
-}
-
 void GenericDialog::onClickYes() {
-  answer(DialogButton_Yes, mDecisionSe);
+  answerOnce(mDecisionSe, [this] {
+    if (mCallback) mCallback(DialogButton_Yes);
+  });
 }
 
 void GenericDialog::onClickNo() {
-  answer(DialogButton_No, kSeCancel);
+  answerOnce(kSeCancel, [this] {
+    if (mCallback) mCallback(DialogButton_No);
+  });
 }

@@ -58,8 +58,6 @@ class GenericDialog : public DialogBase {
   bool init() override;
 
  private:
-  void answer(DialogButton button, SeType se);
-
   const DialogData& mRow;
   std::string mMessage;
   SeType mDecisionSe = kSeDecide;

@@ -58,17 +58,14 @@ void GenericEmphasisDialog::show() {
   DialogBase::show();
 }
 
-void GenericEmphasisDialog::answer(EmphasisDialogButton button, SeType se) {
-  if (isClosing()) return;
-  AudioManager::getInstance()->playSe(se);
-  if (mCallback) mCallback(button);
-  close();
-}
-
 void GenericEmphasisDialog::onClickYes() {
-  answer(EmphasisDialogButton_Yes, kSeDecide);
+  answerOnce(kSeDecide, [this] {
+    if (mCallback) mCallback(EmphasisDialogButton_Yes);
+  });
 }
 
 void GenericEmphasisDialog::onClickNo() {
-  answer(EmphasisDialogButton_No, kSeCancel);
+  answerOnce(kSeCancel, [this] {
+    if (mCallback) mCallback(EmphasisDialogButton_No);
+  });
 }

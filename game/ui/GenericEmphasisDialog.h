@@ -37,7 +37,6 @@ class GenericEmphasisDialog : public DialogBase {
   bool init() override;
 
  private:
-  void answer(EmphasisDialogButton button, SeType se);
   // One centred label per line of `text`, centred on `centreY`; returns the last line's y.
   float addLines(const std::string& text, float centreY, const engine::Color3B& color);
 

@@ -257,23 +257,18 @@ void QuestDialog::showStamp() {
   if (mStampAction) mStampAction->play();
 }
 
-void QuestDialog::answer(QuestDialogButton button) {
-  if (mCallback) mCallback(button);
-  close();
-}
-
 void QuestDialog::onClickCancel() {
-  if (isClosing()) return;
-  AudioManager::getInstance()->playSe(kSeCancel);
-  answer(QuestDialogButton_Close);
+  answerOnce(kSeCancel, [this] {
+    if (mCallback) mCallback(QuestDialogButton_Close);
+  });
 }
 
 void QuestDialog::onClickGet() {
-  if (isClosing()) return;
-  AudioManager::getInstance()->playSe(kSeRewardGet);
-  // Pays and clears the pending mark in one save; a reward already taken is not paid again.
-  const bool paid = Quest::addSaveData(mQuest);
-  answer(paid ? QuestDialogButton_Get : QuestDialogButton_Close);
+  answerOnce(kSeRewardGet, [this] {
+    // Pays and clears the pending mark in one save; a reward already taken is not paid again.
+    const bool paid = Quest::addSaveData(mQuest);
+    if (mCallback) mCallback(paid ? QuestDialogButton_Get : QuestDialogButton_Close);
+  });
 }
 
 void QuestDialog::onClickGo() {

@@ -69,7 +69,6 @@ class QuestDialog : public NotRemoveDialog {
   void showTutorialReward();
   void showHand(bool on);
   void showStamp();
-  void answer(QuestDialogButton button);
 
   EQuest mQuest = EQuest_Max;
   engine::ui::Widget* mLayout = nullptr;

@@ -49,8 +49,10 @@ bool TapjoyDialog::init() {
 }
 
 void TapjoyDialog::onClickStart() {
-  if (isClosing()) return;
-  AudioManager::getInstance()->playSe(kSeDecide);
+  answerOnce(kSeDecide, [this] { startOffer(); });
+}
+
+void TapjoyDialog::startOffer() {
   if (mType == ETapjoyType_Random || mType == ETapjoyType_ShortOfMoney)
     GoogleAnalytics::trackButtonEvent(kStartLabels[mType]);
   if (PlatformIF::SnsIF::checkNetwork()) {
@@ -61,14 +63,12 @@ void TapjoyDialog::onClickStart() {
     if (GenericDialog* notice = GenericDialog::create(DialogContent::kNoNetwork)) notice->show();
     if (mCancelCallback) mCancelCallback();
   }
-  close();
 }
 
 void TapjoyDialog::onClickCancel() {
-  if (isClosing()) return;
-  AudioManager::getInstance()->playSe(kSeCancel);
-  if (mCancelCallback) mCancelCallback();
-  close();
+  answerOnce(kSeCancel, [this] {
+    if (mCancelCallback) mCancelCallback();
+  });
 }
 
 void TapjoyDialog::tapjoyFinished() {

@@ -50,6 +50,9 @@ class TapjoyDialog : public NotRemoveDialog, public PlatformIF::TapjoyCallback {
   bool init() override;
 
  private:
+  // Opens the wall, or offline shows the network notice and takes the cancel path.
+  void startOffer();
+
   Callback mEndCallback;
   Callback mCancelCallback;
   ETapjoyType mType = ETapjoyType_Random;
