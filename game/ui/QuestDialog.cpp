@@ -31,6 +31,7 @@ constexpr float kTutorialBillX = 240, kTutorialBillY = 495;
 constexpr float kCoinX = 300, kBillX = 340, kItemX = 380, kRewardGap = 10;
 constexpr float kHandBob = 16, kHandBobTime = 0.25f, kHandEaseRate = 2;
 constexpr int kHandZOrder = 100;
+const engine::Vec2 kDetailAt(320, 615);
 
 const char* const kCancel = "cancel";
 const char* const kGet = "window_quest_get_00";
@@ -62,6 +63,11 @@ bool rewardPending(EQuest quest) {
   return quests->getQuest(quest) && quests->getQuestUpdate(quest);
 }
 
+void setShown(engine::Node* node, bool on) {
+  if (node) node->setVisible(on);
+}
+
+// Where a reward amount starts: 10 right of its icon.
 float rightOf(engine::Node* icon) {
   return icon->getPositionX() + icon->getContentSize().width / 2 + kRewardGap;
 }
@@ -120,12 +126,6 @@ engine::ui::Text* QuestDialog::text(const char* name) const {
   return dynamic_cast<engine::ui::Text*>(mLayout->getChildByName(name));
 }
 
-namespace {
-void setShown(engine::Node* node, bool on) {
-  if (node) node->setVisible(on);
-}
-}  // namespace
-
 void QuestDialog::initLayout(EQuest quest, bool achieved, bool goList, bool hideButtons) {
   mQuest = quest;
   for (const char* name : kFront) {
@@ -146,7 +146,7 @@ void QuestDialog::initLayout(EQuest quest, bool achieved, bool goList, bool hide
   if (engine::ui::Text* title = text(kTitle)) title->setString(row.title);
   if (detail) {
     detail->setAnchorPoint(engine::Vec2::ANCHOR_MIDDLE);
-    detail->setPosition(engine::Vec2(320, 615));
+    detail->setPosition(kDetailAt);
     detail->setTextHorizontalAlignment(engine::TextHAlignment::CENTER);
     detail->setString(row.text);
   }

@@ -76,6 +76,7 @@ TEST_F(GenericDialogTest, MessageLinesAreCentred110AboveTheWindowCentreAnd40Apar
       {"a\n", {"a", ""}, {698, 658}},
       {"", {""}, {678}},
       {"<red>札束%dを獲得しました！", {"札束%dを獲得しました！"}, {678}},
+      {"<red>%s<default>を\n\n解雇しますか？", {"%sを", "", "解雇しますか？"}, {718, 678, 638}},
   };
   for (const LayoutCase& c : cases) {
     SCOPED_TRACE(c.message);
@@ -101,6 +102,10 @@ TEST_F(GenericDialogTest, ColourTagsSwitchFromTheDialogsTextColour) {
   EXPECT_EQ(elements[2]->getColor(), Color3B(0, 0, 255));
   EXPECT_EQ(elements[1]->getFontName(), "HiraKakuProN-W6");
   EXPECT_FLOAT_EQ(elements[1]->getFontSize(), 28);
+  takeEffects();
+  dialog->show();
+  EXPECT_EQ(dialog->getLines().size(), 1u) << "showing a shown dialog again does nothing";
+  EXPECT_TRUE(takeEffects().empty());
 }
 
 TEST_F(GenericDialogTest, KindsGiveOneTwoOrNoButtons) {
