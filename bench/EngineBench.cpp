@@ -4,12 +4,13 @@
 #include "engine/action/RepeatForever.h"
 #include "engine/action/RotateBy.h"
 #include "engine/action/Sequence.h"
-#include "engine/base/Director.h"
+#include "engine/director/Director.h"
 #include "engine/event/EventDispatcher.h"
 #include "engine/event/EventListenerTouchOneByOne.h"
 #include "engine/node/Scene.h"
 #include "engine/node/Sprite.h"
 #include "engine/testing/SceneTestDriver.h"
+#include "game/app/DesignSize.h"
 
 using namespace engine;
 
@@ -17,7 +18,7 @@ namespace {
 
 // One frame of a scene of 5,000 nodes (50 groups of 99 sprites), each running an action forever.
 void BM_FrameWith5000AnimatedNodes(benchmark::State& state) {
-  SceneTestDriver driver;
+  SceneTestDriver driver(kDesignSize);
   Scene* scene = Scene::create();
   for (int g = 0; g < 50; ++g) {
     Node* group = Node::create();
@@ -42,7 +43,7 @@ BENCHMARK(BM_FrameWith5000AnimatedNodes)->Unit(benchmark::kMicrosecond);
 // Leaving a scene whose nodes all run an action: the frame that replaces it exits, cleans up and frees
 // every node. Expected to grow linearly with the node count.
 void BM_SceneTeardown(benchmark::State& state) {
-  SceneTestDriver driver;
+  SceneTestDriver driver(kDesignSize);
   const int nodes = static_cast<int>(state.range(0));
   Director* director = Director::getInstance();
   director->runWithScene(Scene::create());
@@ -67,7 +68,7 @@ BENCHMARK(BM_SceneTeardown)->Arg(500)->Arg(5000)->Arg(50000)->Unit(benchmark::kM
 
 // A full tap (began, ended) on a scene of 1,000 non-swallowing listeners that all claim.
 void BM_TouchDispatchAmong1000Listeners(benchmark::State& state) {
-  SceneTestDriver driver;
+  SceneTestDriver driver(kDesignSize);
   Scene* scene = Scene::create();
   int claims = 0;
   for (int i = 0; i < 1000; ++i) {

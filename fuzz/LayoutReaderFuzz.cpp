@@ -5,8 +5,8 @@
 #include <string>
 
 #include "engine/base/AutoreleasePool.h"
-#include "engine/base/Director.h"
 #include "engine/base/Log.h"
+#include "engine/director/Director.h"
 #include "engine/editor/ActionManagerEx.h"
 #include "engine/editor/ArmatureParser.h"
 #include "engine/editor/GUIReader.h"

@@ -4,20 +4,23 @@
 #include <cstdlib>
 #include <thread>
 
+#include "engine/audio/AudioEngine.h"
 #include "engine/backends/Backends.h"
-#include "engine/backends/audio/AudioEngine.h"
 #include "engine/backends/audio/SdlMixerAudioDevice.h"
+#include "engine/backends/http/CurlTransport.h"
 #include "engine/backends/image/JpegCodec.h"
 #include "engine/backends/image/PngCodec.h"
 #include "engine/backends/render/SoftwareRenderer.h"
 #include "engine/backends/window/SdlWindow.h"
-#include "engine/base/Director.h"
 #include "engine/base/Log.h"
+#include "engine/director/Director.h"
 #include "engine/event/EventKeyboard.h"
+#include "engine/network/HttpClient.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/GLView.h"
 #include "engine/renderer/ImageManifest.h"
+#include "game/app/DesignSize.h"
 
 using namespace engine;
 
@@ -66,6 +69,7 @@ int DesktopHost::run(const HostOptions& options) {
   Backends::install();
   // Pictures the tree does not ship are drawn at their listed sizes.
   ImageManifest::getInstance()->loadFile(std::string(BRINDO_RESOURCES_DIR) + "/" + ImageManifest::kFileName);
+  HttpClient::getInstance()->setTransport(std::make_unique<CurlTransport>());
   if (!headless) AudioEngine::getInstance()->setDevice(std::make_unique<SdlMixerAudioDevice>());
   if (options.useJvm) {
     // The Java side keeps its files beside the library's, as in the app's one sandbox on a phone.
@@ -79,7 +83,7 @@ int DesktopHost::run(const HostOptions& options) {
   mView = GLView::create("My Game");
   mView->retain();
   mView->setFrameSize(float(options.windowWidth), float(options.windowHeight));
-  mView->setDesignResolutionSize(640, 1136, ResolutionPolicy::SHOW_ALL);
+  mView->setDesignResolutionSize(kDesignSize.width, kDesignSize.height, ResolutionPolicy::SHOW_ALL);
   director->setOpenGLView(mView);
 
   nativeAppInit();
@@ -123,26 +127,19 @@ int DesktopHost::run(const HostOptions& options) {
   return status;
 }
 
-void DesktopHost::designToFrame(float x, float y, float* fx, float* fy) const {
-  const Rect& vp = mView->getViewPortRect();
-  *fx = vp.origin.x + x * mView->getScaleX();
-  *fy = mView->getFrameSize().height - (vp.origin.y + y * mView->getScaleY());
-}
-
 void DesktopHost::runScriptCommands() {
   using Kind = InputScript::Command::Kind;
   for (const InputScript::Command& c : mScript.takeDue()) {
-    float fx = 0, fy = 0;
-    designToFrame(c.x, c.y, &fx, &fy);
+    const Vec2 pixel = mView->designToFrame(Vec2(c.x, c.y));
     switch (c.kind) {
       case Kind::DOWN:
-        onTouchBegan(fx, fy);
+        onTouchBegan(pixel.x, pixel.y);
         break;
       case Kind::MOVE:
-        onTouchMoved(fx, fy);
+        onTouchMoved(pixel.x, pixel.y);
         break;
       case Kind::UP:
-        onTouchEnded(fx, fy);
+        onTouchEnded(pixel.x, pixel.y);
         break;
       case Kind::BACK:
         onBackKey();

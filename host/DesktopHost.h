@@ -33,8 +33,6 @@ class DesktopHost : public engine::WindowListener {
 
  private:
   void runScriptCommands();
-  // A design point as a frame pixel (origin top-left).
-  void designToFrame(float x, float y, float* fx, float* fy) const;
   bool writeScreenshot(const std::string& path) const;
 
   std::unique_ptr<engine::SdlWindow> mWindow;

@@ -1,8 +1,8 @@
 #include "host/HostApplication.h"
 
-#include "engine/backends/audio/AudioEngine.h"
-#include "engine/base/Director.h"
+#include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
+#include "engine/director/Director.h"
 #include "engine/event/EventDispatcher.h"
 #include "engine/event/EventListenerTouchOneByOne.h"
 #include "engine/event/Touch.h"
@@ -10,6 +10,7 @@
 #include "engine/node/LayerColor.h"
 #include "engine/node/Scene.h"
 #include "engine/platform/GLView.h"
+#include "game/app/DesignSize.h"
 
 using namespace engine;
 
@@ -22,7 +23,8 @@ __attribute__((weak)) void engine::nativeAppInit() {
 bool HostApplication::applicationDidFinishLaunching() {
   Director* director = Director::getInstance();
   if (!director->getOpenGLView()) director->setOpenGLView(GLView::create("My Game"));
-  director->getOpenGLView()->setDesignResolutionSize(640, 1136, ResolutionPolicy::SHOW_ALL);
+  director->getOpenGLView()->setDesignResolutionSize(kDesignSize.width, kDesignSize.height,
+                                                     ResolutionPolicy::SHOW_ALL);
   director->setAnimationInterval(1.0 / 60);
 
   Scene* scene = Scene::create();

@@ -4,7 +4,7 @@
 #include <vector>
 
 // A replayable list of touches and key presses for headless runs. One command a line, '#' starts a
-// comment; points are design points (640 x 1136, origin bottom-left):
+// comment; points are design points (the game's design size, origin bottom-left):
 //   wait N        let N frames pass
 //   down X Y      finger down        move X Y    finger moves        up X Y    finger up
 //   tap X Y       down, one frame, up

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "engine/action/Action.h"
-#include "engine/base/Director.h"
 #include "engine/base/Log.h"
 #include "engine/base/Scheduler.h"
+#include "engine/director/Director.h"
 #include "engine/node/Node.h"
 
 namespace engine {

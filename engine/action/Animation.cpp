@@ -1,7 +1,7 @@
 #include "engine/action/Animation.h"
 
 #include "engine/base/Create.h"
-#include "engine/base/Director.h"
+#include "engine/director/Director.h"
 #include "engine/node/SpriteFrame.h"
 #include "engine/renderer/Texture2D.h"
 #include "engine/renderer/TextureCache.h"

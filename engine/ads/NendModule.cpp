@@ -1,8 +1,6 @@
 #include "engine/ads/NendModule.h"
 
-#include <algorithm>
-
-#include "engine/base/Director.h"
+#include "engine/director/Director.h"
 #include "engine/event/EventDispatcher.h"
 #include "engine/jni/JniHelper.h"
 #include "engine/platform/GLView.h"
@@ -12,26 +10,15 @@ namespace engine {
 namespace {
 
 constexpr const char* kClass = "net/nend/NendModule/NendModule";
-constexpr float kDesignWidth = 640;
-constexpr float kDesignHeight = 1136;
 
 NendModule::State sState;
 
 }  // namespace
 
 Vec2 NendModule::getCenterHolPosition(float width, float designY) {
-  Size frame(kDesignWidth, kDesignHeight);
-  Size design(kDesignWidth, kDesignHeight);
-  if (GLView* view = Director::getInstance()->getOpenGLView()) {
-    frame = view->getFrameSize();
-    design = view->getDesignResolutionSize();
-  }
-  if (design.width <= 0 || design.height <= 0) return Vec2((frame.width - width) / 2, 0);
-  const float scale = std::min(frame.width / design.width, frame.height / design.height);
-  const float shownHeight = design.height * scale;
-  const float x = (frame.width - width) / 2;
-  const float y = shownHeight - designY / design.height * shownHeight + (frame.height - shownHeight) / 2;
-  return Vec2(x, y);
+  const GLView* view = Director::getInstance()->getOpenGLView();
+  if (!view) return Vec2::ZERO;
+  return Vec2((view->getFrameSize().width - width) / 2, view->designToFrame(Vec2(0, designY)).y);
 }
 
 void NendModule::createNADViewCenterHol(const std::string& apiKey, const std::string& spotId, float width,

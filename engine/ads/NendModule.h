@@ -31,7 +31,8 @@ class NendModule {
   };
 
   // The point in frame pixels that centres an object of width pixels horizontally, at designY (design
-  // points up from the bottom of the design area) turned into pixels down from the top of the frame.
+  // points up from the bottom of the design area) turned into pixels down from the top of the frame by
+  // the view. (0, 0) when there is no view.
   static Vec2 getCenterHolPosition(float width, float designY);
   // Creates the banner through Java createAdView at the centred position; nothing happens when the Java
   // method is missing. A created banner raises the event with AdEvent_FinishLoad.

@@ -6,7 +6,7 @@
 #include "engine/backends/image/PngCodec.h"
 #include "engine/backends/render/SoftwareRenderer.h"
 #include "engine/backends/text/FreeTypeFontMetrics.h"
-#include "engine/base/Director.h"
+#include "engine/director/Director.h"
 #include "engine/renderer/FontMetrics.h"
 #include "engine/renderer/Image.h"
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/node/Node.h"
+#include "engine/base/SchedulerTarget.h"
 
 namespace engine {
 
@@ -10,21 +10,21 @@ namespace {
 // Float time steps do not add up exactly; a timer due within this margin fires.
 const double kTimeEpsilon = 1e-6;
 
-bool targetActive(const Node* target) {
+bool targetActive(const SchedulerTarget* target) {
   return !target || target->isRunning();
 }
 }  // namespace
 
 Scheduler::~Scheduler() = default;
 
-void Scheduler::scheduleUpdate(Node* target) {
+void Scheduler::scheduleUpdate(SchedulerTarget* target) {
   for (const UpdateEntry& e : mUpdates)
     if (!e.dead && e.target == target) return;
   mUpdates.push_back({target, firstTickForNewWork(), false});
   ++mEntriesPerTarget[target];
 }
 
-void Scheduler::unscheduleUpdate(Node* target) {
+void Scheduler::unscheduleUpdate(SchedulerTarget* target) {
   for (UpdateEntry& e : mUpdates) {
     if (!e.dead && e.target == target) {
       e.dead = true;
@@ -34,15 +34,15 @@ void Scheduler::unscheduleUpdate(Node* target) {
   compact();
 }
 
-void Scheduler::schedule(const std::function<void(float)>& callback, Node* target, float interval, bool once,
-                         const std::string& key) {
+void Scheduler::schedule(const std::function<void(float)>& callback, SchedulerTarget* target, float interval,
+                         bool once, const std::string& key) {
   unschedule(key, target);
   mTimers.push_back(
       {callback, target, key, std::max(0.0f, interval), once, 0, false, firstTickForNewWork(), false});
   ++mEntriesPerTarget[target];
 }
 
-void Scheduler::unschedule(const std::string& key, const Node* target) {
+void Scheduler::unschedule(const std::string& key, const SchedulerTarget* target) {
   for (Timer& t : mTimers) {
     if (!t.dead && t.target == target && t.key == key) {
       t.dead = true;
@@ -52,13 +52,13 @@ void Scheduler::unschedule(const std::string& key, const Node* target) {
   compact();
 }
 
-bool Scheduler::isScheduled(const std::string& key, const Node* target) const {
+bool Scheduler::isScheduled(const std::string& key, const SchedulerTarget* target) const {
   for (const Timer& t : mTimers)
     if (!t.dead && t.target == target && t.key == key) return true;
   return false;
 }
 
-void Scheduler::unscheduleAllForTarget(const Node* target) {
+void Scheduler::unscheduleAllForTarget(const SchedulerTarget* target) {
   if (mEntriesPerTarget.find(target) == mEntriesPerTarget.end()) return;
   mEntriesPerTarget.erase(target);
   for (UpdateEntry& e : mUpdates)
@@ -134,7 +134,7 @@ void Scheduler::updateTimers(float dt) {
     if (!fire) continue;
     float passed = t.interval <= 0 ? dt : static_cast<float>(t.elapsed);
     if (t.interval > 0) t.elapsed = std::max(0.0, t.elapsed - t.interval);
-    Node* target = t.target;
+    SchedulerTarget* target = t.target;
     std::function<void(float)> callback = t.callback;  // the entry may be replaced inside the call
     if (t.once) {
       t.dead = true;

@@ -9,27 +9,27 @@
 
 namespace engine {
 
-class Node;
+class SchedulerTarget;
 
 // Per-frame updates, timers and the engine-thread work queue.
 // Work made during the stepping phases of a tick (actions, updates, timers) is first stepped in the next
-// tick; work made anywhere else is stepped in the coming phases. Entries of a node are stepped only while
-// the node is running; a null target never pauses.
+// tick; work made anywhere else is stepped in the coming phases. Entries of a target are stepped only while
+// the target is running; a null target never pauses.
 class Scheduler {
  public:
   Scheduler() = default;
   ~Scheduler();
 
   // Calls target->update(dt) once per tick, in the order of scheduling. Scheduling twice is a no-op.
-  void scheduleUpdate(Node* target);
-  void unscheduleUpdate(Node* target);
+  void scheduleUpdate(SchedulerTarget* target);
+  void unscheduleUpdate(SchedulerTarget* target);
   // A callback under (target, key), replacing an older one with that key. interval 0: every tick with dt;
   // otherwise each time `interval` seconds have passed. once: removed after its first call.
-  void schedule(const std::function<void(float)>& callback, Node* target, float interval, bool once,
-                const std::string& key);
-  void unschedule(const std::string& key, const Node* target);
-  bool isScheduled(const std::string& key, const Node* target) const;
-  void unscheduleAllForTarget(const Node* target);
+  void schedule(const std::function<void(float)>& callback, SchedulerTarget* target, float interval,
+                bool once, const std::string& key);
+  void unschedule(const std::string& key, const SchedulerTarget* target);
+  bool isScheduled(const std::string& key, const SchedulerTarget* target) const;
+  void unscheduleAllForTarget(const SchedulerTarget* target);
   void unscheduleAll();
 
   // Thread-safe: queues a function for phase 1 of the next tick on the engine thread, in arrival order.
@@ -49,13 +49,13 @@ class Scheduler {
 
  private:
   struct UpdateEntry {
-    Node* target;
+    SchedulerTarget* target;
     unsigned long firstTick;
     bool dead;
   };
   struct Timer {
     std::function<void(float)> callback;
-    Node* target;
+    SchedulerTarget* target;
     std::string key;
     float interval;
     bool once;
@@ -69,7 +69,7 @@ class Scheduler {
 
   std::vector<UpdateEntry> mUpdates;
   std::vector<Timer> mTimers;
-  std::unordered_map<const Node*, int> mEntriesPerTarget;
+  std::unordered_map<const SchedulerTarget*, int> mEntriesPerTarget;
   int mIterating = 0;
   bool mStepping = false;
   unsigned long mTick = 0;

@@ -4,10 +4,10 @@
 #include <cstdint>
 
 #include "engine/action/FiniteTimeAction.h"
-#include "engine/base/Director.h"
 #include "engine/base/Log.h"
 #include "engine/base/LookupAudit.h"
 #include "engine/base/Scheduler.h"
+#include "engine/director/Director.h"
 #include "engine/editor/TimelineAction.h"
 
 namespace engine {

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "engine/base/Create.h"
-#include "engine/base/Director.h"
 #include "engine/base/Log.h"
+#include "engine/director/Director.h"
 #include "engine/editor/ArmatureAnimation.h"
 #include "engine/editor/ArmatureDataManager.h"
 #include "engine/renderer/Renderer.h"

@@ -1,8 +1,8 @@
 #include "engine/editor/ArmatureDataManager.h"
 
-#include "engine/base/Director.h"
 #include "engine/base/Log.h"
 #include "engine/base/Scheduler.h"
+#include "engine/director/Director.h"
 #include "engine/editor/ArmatureParser.h"
 #include "engine/platform/FileUtils.h"
 

@@ -5,8 +5,8 @@
 
 #include "engine/action/FiniteTimeAction.h"
 #include "engine/base/Create.h"
-#include "engine/base/Director.h"
 #include "engine/base/Scheduler.h"
+#include "engine/director/Director.h"
 #include "engine/editor/ActionManagerEx.h"
 #include "engine/editor/KeyframeSampler.h"
 #include "engine/node/Node.h"

@@ -9,8 +9,8 @@ struct Size {
   float width = 0;
   float height = 0;
 
-  Size() = default;
-  Size(float w, float h) : width(w), height(h) {}
+  constexpr Size() = default;
+  constexpr Size(float w, float h) : width(w), height(h) {}
   explicit Size(const Vec2& v) : width(v.x), height(v.y) {}
 
   Size operator*(float s) const { return Size(width * s, height * s); }

@@ -1,7 +1,7 @@
 #include "engine/node/Layer.h"
 
 #include "engine/base/Create.h"
-#include "engine/base/Director.h"
+#include "engine/director/Director.h"
 
 namespace engine {
 

@@ -1,7 +1,7 @@
 #include "engine/node/LayerColor.h"
 
 #include "engine/base/Create.h"
-#include "engine/base/Director.h"
+#include "engine/director/Director.h"
 #include "engine/renderer/Renderer.h"
 
 namespace engine {

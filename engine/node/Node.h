@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/base/Color3B.h"
-#include "engine/base/Ref.h"
+#include "engine/base/SchedulerTarget.h"
 #include "engine/math/AffineTransform.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Size.h"
@@ -23,7 +23,7 @@ class Touch;
 // The base of everything in the scene graph. A node owns its children (one reference each), keeps them in
 // (z, arrival) order and draws them after a visit of its negative-z children and itself.
 // Position, anchor and content size are in design points; rotation is in degrees, clockwise.
-class Node : public Ref {
+class Node : public SchedulerTarget {
  public:
   static const int INVALID_TAG = -1;
 
@@ -150,7 +150,7 @@ class Node : public Ref {
   // on enter.
   void scheduleUpdate();
   void unscheduleUpdate();
-  virtual void update(float dt);
+  void update(float dt) override;
   // A callback under `key`: every tick (interval 0) or every `interval` seconds.
   void schedule(const std::function<void(float)>& callback, const std::string& key);
   void schedule(const std::function<void(float)>& callback, float interval, const std::string& key);
@@ -185,7 +185,7 @@ class Node : public Ref {
   virtual void onEnter();
   virtual void onExit();
   virtual void cleanup();
-  bool isRunning() const { return mRunning; }
+  bool isRunning() const override { return mRunning; }
 
   // Draws the subtree with the director's renderer, from this node's parent's world transform.
   void visit();

@@ -4,8 +4,8 @@
 #include <cstdio>
 
 #include "engine/base/Create.h"
-#include "engine/base/Director.h"
 #include "engine/base/Log.h"
+#include "engine/director/Director.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/renderer/Renderer.h"
 

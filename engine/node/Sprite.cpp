@@ -1,7 +1,7 @@
 #include "engine/node/Sprite.h"
 
 #include "engine/base/Create.h"
-#include "engine/base/Director.h"
+#include "engine/director/Director.h"
 #include "engine/node/SpriteFrame.h"
 #include "engine/node/SpriteFrameCache.h"
 #include "engine/renderer/Renderer.h"

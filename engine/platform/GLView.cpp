@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/base/Create.h"
-#include "engine/base/Director.h"
 #include "engine/base/Scheduler.h"
+#include "engine/director/Director.h"
 #include "engine/event/EventDispatcher.h"
 
 namespace engine {
@@ -14,7 +14,7 @@ void queueTouches(const GLView* view, EventTouch::EventCode code, int count, con
                   const float xs[], const float ys[]) {
   for (int i = 0; i < count; ++i) {
     int id = ids[i];
-    Vec2 p = view->frameToDesign(xs[i], ys[i]);
+    Vec2 p = view->frameToDesign(Vec2(xs[i], ys[i]));
     Director::getInstance()->getScheduler()->performFunctionInEngineThread(
         [code, id, p] { Director::getInstance()->getEventDispatcher()->dispatchTouch(code, id, p); });
   }
@@ -33,6 +33,7 @@ void GLView::setFrameSize(float width, float height) {
 void GLView::setDesignResolutionSize(float width, float height, ResolutionPolicy policy) {
   if (width <= 0 || height <= 0) return;
   mDesignSize = Size(width, height);
+  if (mFrameSize.width <= 0 || mFrameSize.height <= 0) mFrameSize = mDesignSize;
   mPolicy = policy;
   updateScale();
 }
@@ -75,9 +76,24 @@ Vec2 GLView::getVisibleOrigin() const {
   return Vec2((mDesignSize.width - visible.width) / 2, (mDesignSize.height - visible.height) / 2);
 }
 
-Vec2 GLView::frameToDesign(float x, float y) const {
-  float fromBottom = mFrameSize.height - y;
-  return Vec2((x - mViewPort.origin.x) / mScaleX, (fromBottom - mViewPort.origin.y) / mScaleY);
+Vec2 GLView::designToFrame(const Vec2& point) const {
+  return Vec2(mViewPort.origin.x + point.x * mScaleX,
+              mFrameSize.height - (mViewPort.origin.y + point.y * mScaleY));
+}
+
+Vec2 GLView::frameToDesign(const Vec2& pixel) const {
+  const float fromBottom = mFrameSize.height - pixel.y;
+  return Vec2((pixel.x - mViewPort.origin.x) / mScaleX, (fromBottom - mViewPort.origin.y) / mScaleY);
+}
+
+Rect GLView::designToFrame(const Rect& rect) const {
+  const Vec2 topLeft = designToFrame(Vec2(rect.getMinX(), rect.getMaxY()));
+  return Rect(topLeft.x, topLeft.y, rect.size.width * mScaleX, rect.size.height * mScaleY);
+}
+
+Rect GLView::frameToDesign(const Rect& rect) const {
+  const Vec2 bottomLeft = frameToDesign(Vec2(rect.origin.x, rect.origin.y + rect.size.height));
+  return Rect(bottomLeft.x, bottomLeft.y, rect.size.width / mScaleX, rect.size.height / mScaleY);
 }
 
 void GLView::handleTouchesBegin(int count, const int ids[], const float xs[], const float ys[]) {

@@ -26,10 +26,13 @@ void UserDefault::setFilePathForTest(const std::string& path) {
 }
 
 std::string UserDefault::getFilePath() {
-  return sFilePathOverride.empty() ? FileUtils::getInstance()->getWritablePath() + kFileName : sFilePathOverride;
+  return sFilePathOverride.empty() ? FileUtils::getInstance()->getWritablePath() + kFileName
+                                   : sFilePathOverride;
 }
 
-UserDefault::UserDefault() { load(); }
+UserDefault::UserDefault() {
+  load();
+}
 
 // One "key=value" line per entry; lines without "=" are skipped, so a damaged file loses only those lines.
 void UserDefault::load() {

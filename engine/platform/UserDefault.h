@@ -8,7 +8,7 @@ namespace engine {
 // The key-value store: a small map kept in a file of the writable directory.
 // Values survive a new instance once flushed.
 class UserDefault {
-public:
+ public:
   static UserDefault* getInstance();
   // Forgets the instance so the next getInstance() reads the file again (tests and restarts).
   static void destroyInstance();
@@ -22,7 +22,7 @@ public:
   static void setFilePathForTest(const std::string& path);
   static std::string getFilePath();
 
-private:
+ private:
   UserDefault();
   void load();
   std::map<std::string, std::string> mValues;

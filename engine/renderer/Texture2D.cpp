@@ -14,6 +14,7 @@ bool Texture2D::initWithImage(Image* image) {
   mPlaceholder = false;
   mHint = PlaceholderHint();
   mPixels = std::make_shared<const std::vector<uint8_t>>(image->getData());
+  mRendererData.reset();
   return true;
 }
 
@@ -25,6 +26,7 @@ void Texture2D::initAsPlaceholder(const std::string& missingName, int width, int
   mPlaceholder = true;
   mHint = hint;
   mPixels.reset();
+  mRendererData.reset();
 }
 
 const std::vector<uint8_t>& Texture2D::getPixels() const {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/base/Ref.h"
@@ -44,6 +45,10 @@ class Texture2D : public Ref {
   const std::string& getPath() const { return mPath; }
   void setPath(const std::string& path) { mPath = path; }
   const std::vector<uint8_t>& getPixels() const;
+  // What a renderer made from the pixels once (a premultiplied copy, say), kept with the texture and
+  // dropped when the pixels change.
+  const std::shared_ptr<const void>& getRendererData() const { return mRendererData; }
+  void setRendererData(std::shared_ptr<const void> data) const { mRendererData = std::move(data); }
 
  private:
   int mWidth = 0;
@@ -53,6 +58,7 @@ class Texture2D : public Ref {
   PlaceholderHint mHint;
   std::string mPath;
   std::shared_ptr<const std::vector<uint8_t>> mPixels;
+  mutable std::shared_ptr<const void> mRendererData;
 };
 
 }  // namespace engine

@@ -9,9 +9,7 @@
 #include <typeinfo>
 
 #include "engine/ads/NendModule.h"
-#include "engine/backends/audio/AudioEngine.h"
-#include "engine/backends/http/HttpClient.h"
-#include "engine/backends/webview/WebView.h"
+#include "engine/audio/AudioEngine.h"
 #include "engine/base/LookupAudit.h"
 #include "engine/base/Scheduler.h"
 #include "engine/editor/ActionManagerEx.h"
@@ -21,6 +19,7 @@
 #include "engine/menu/Menu.h"
 #include "engine/menu/MenuItem.h"
 #include "engine/menu/MenuItemLabel.h"
+#include "engine/network/HttpClient.h"
 #include "engine/node/Label.h"
 #include "engine/node/Scene.h"
 #include "engine/platform/FileUtils.h"
@@ -33,6 +32,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/TextBMFont.h"
 #include "engine/ui/Widget.h"
+#include "engine/webview/WebView.h"
 
 namespace engine {
 
@@ -100,13 +100,13 @@ std::string makeTemporaryDirectory() {
 }
 }  // namespace
 
-SceneTestDriver::SceneTestDriver(float designWidth, float designHeight, float frameWidth, float frameHeight) {
+SceneTestDriver::SceneTestDriver(const Size& designSize, const Size& frameSize) {
   resetEngine();
   mWritableDir = makeTemporaryDirectory();
   if (!mWritableDir.empty()) FileUtils::getInstance()->setWritablePath(mWritableDir);
   GLView* view = GLView::create("test");
-  view->setFrameSize(frameWidth > 0 ? frameWidth : designWidth, frameHeight > 0 ? frameHeight : designHeight);
-  view->setDesignResolutionSize(designWidth, designHeight, ResolutionPolicy::SHOW_ALL);
+  view->setFrameSize(frameSize.width, frameSize.height);
+  view->setDesignResolutionSize(designSize.width, designSize.height, ResolutionPolicy::SHOW_ALL);
   Director::getInstance()->setOpenGLView(view);
 }
 

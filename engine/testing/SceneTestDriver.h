@@ -5,8 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/base/Director.h"
+#include "engine/director/Director.h"
 #include "engine/event/EventKeyboard.h"
+#include "engine/math/Size.h"
 #include "engine/math/Vec2.h"
 
 namespace engine {
@@ -14,15 +15,15 @@ namespace engine {
 class Node;
 class Scene;
 
-// Drives the engine in tests: a 640 x 1136 show-all view (unless sizes are given), the null renderer, and
-// explicit frames. Touches and keys are queued as the window would queue them and are delivered in phase 1
-// of the next step. The constructor and the destructor both put every engine singleton a test can touch
-// back to its start-up state (see resetEngine), and the writable directory is a fresh temporary one for
-// the driver's lifetime, so tests never depend on their order and never touch a player's files.
+// Drives the engine in tests: a show-all view of the design size it is given (the game's, in its tests), with
+// a frame of that size in pixels unless another is given, the null renderer, and explicit frames. Touches and
+// keys are queued as the window would queue them and are delivered in phase 1 of the next step. The
+// constructor and the destructor both put every engine singleton a test can touch back to its start-up state
+// (see resetEngine), and the writable directory is a fresh temporary one for the driver's lifetime, so tests
+// never depend on their order and never touch a player's files.
 class SceneTestDriver {
  public:
-  explicit SceneTestDriver(float designWidth = 640, float designHeight = 1136, float frameWidth = 0,
-                           float frameHeight = 0);
+  explicit SceneTestDriver(const Size& designSize, const Size& frameSize = Size());
   ~SceneTestDriver();
   SceneTestDriver(const SceneTestDriver&) = delete;
   SceneTestDriver& operator=(const SceneTestDriver&) = delete;

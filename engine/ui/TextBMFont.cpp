@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/base/Create.h"
-#include "engine/base/Director.h"
+#include "engine/director/Director.h"
 #include "engine/node/BMFontConfiguration.h"
 #include "engine/node/TextWrap.h"
 #include "engine/renderer/FontMetrics.h"

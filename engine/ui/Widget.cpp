@@ -1,7 +1,7 @@
 #include "engine/ui/Widget.h"
 
 #include "engine/base/Create.h"
-#include "engine/base/Director.h"
+#include "engine/director/Director.h"
 #include "engine/event/EventDispatcher.h"
 #include "engine/event/EventListenerTouchOneByOne.h"
 #include "engine/event/Touch.h"

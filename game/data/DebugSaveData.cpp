@@ -1,6 +1,6 @@
 #include "game/data/DebugSaveData.h"
 
-#include "engine/base/Director.h"
+#include "engine/director/Director.h"
 #include "engine/platform/UserDefault.h"
 
 namespace {

@@ -27,13 +27,14 @@ class IFtinyxml {
   bool writeXMLFile();
   // Reads the stored text and keeps it as the document when it parses; returns it, or null (the old
   // document stays). *noText, when given, tells whether the storage held an empty text, as opposed to
-  // text that did not parse or a read that failed (null from the storage).
+  // text that did not parse or a read that failed (null from the storage). Text lying outside every
+  // element, which the XML library accepts but cannot read back once printed, is dropped.
   tinyxml2::XMLDocument* readXMLFile(bool* noText = nullptr);
-  // True when the document, printed, parses again. The XML library accepts some damaged texts that it
-  // then prints in a form it rejects.
-  bool printsParseable() const;
   // Parses text (up to its zero byte) into a new document; null when it does not parse.
   static std::unique_ptr<tinyxml2::XMLDocument> parse(const char* text);
+  // Counts the documents this wrapper has held: it changes whenever the document is replaced, so
+  // anything kept about the old document's elements can tell it is stale.
+  unsigned generation() const { return mGeneration; }
 
   // The first child element called name, created and appended when missing; null for null arguments.
   static tinyxml2::XMLElement* getNameXmlTag(tinyxml2::XMLElement* element, const char* name);
@@ -43,7 +44,7 @@ class IFtinyxml {
   static tinyxml2::XMLElement* getNameXmlTagAryInit(tinyxml2::XMLElement* element, int n);
 
   // Sets the text of the child element name (created when missing). Bools are "1"/"0"; floats are cut
-  // toward zero to a whole number. Null arguments do nothing.
+  // toward zero to a whole number (0 when not finite). Null arguments do nothing.
   static void setValueXmlTag(tinyxml2::XMLElement* element, const char* name, const char* value);
   static void setValueXmlTag(tinyxml2::XMLElement* element, const char* name, const std::string& value);
   static void setValueXmlTag(tinyxml2::XMLElement* element, const char* name, bool value);
@@ -61,5 +62,9 @@ class IFtinyxml {
   static bool getValueXmlTag(tinyxml2::XMLElement* element, const char* name, bool def);
 
  private:
+  class Printer;
+
   std::unique_ptr<tinyxml2::XMLDocument> mDoc;
+  std::unique_ptr<Printer> mPrinter;
+  unsigned mGeneration = 0;
 };

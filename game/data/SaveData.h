@@ -9,6 +9,7 @@
 #include "game/data/IFtinyxml.h"
 #include "game/data/SaveDataBoilEgg.h"
 #include "game/data/SaveDataBoilPot.h"
+#include "game/data/SaveDataDocument.h"
 #include "game/data/SaveDataEnums.h"
 #include "game/data/SaveDataMubbo.h"
 #include "game/data/SaveDataQuest.h"
@@ -221,7 +222,7 @@ class SaveData {
   static std::string getStringToTutorialPot(ETutorialPot step);
   static std::string getStringToTutorialEtc(ETutorialEtc step);
 
-  // The save document: rebuilt from the fields and handed to the storage (false when that failed).
+  // The save document: updated from the fields and handed to the storage (false when that failed).
   bool updateXmlData();
   // Writes every field under "root"; nothing without a document or a "root".
   void setDataToXml();
@@ -239,9 +240,8 @@ class SaveData {
   SaveData(const SaveData&) = delete;
   SaveData& operator=(const SaveData&) = delete;
 
-  void writeScalars(tinyxml2::XMLElement* root, int section);
-  void readScalars(tinyxml2::XMLElement* root);
-  void readYokeijo(tinyxml2::XMLElement* list);
+  // The document mapping empties the lists it reads.
+  friend class SaveDataDocument;
 
   int mTwitterNum = 0;
   int mLINENum = 0;
@@ -295,4 +295,5 @@ class SaveData {
   bool mLoadFailed = false;
   bool mStoredTextMissing = false;  // the last Load() found no stored text at all
   IFtinyxml mXml;
+  SaveDataDocument mDocument;
 };

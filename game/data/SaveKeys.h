@@ -1,14 +1,46 @@
 #pragma once
 
 #include "game/data/SaveDataEnums.h"
+#include "game/util/XmlValue.h"
 
-// Every element name of the save document, in one place. The writer and the reader both use these.
+// Every element name of the save document, in one place. The writer and the reader both use these. A name
+// used at two places in the document (the root's "Pot" group and the boiling pot's "Pot" value) is spelt
+// once.
 namespace SaveKeys {
 
 inline constexpr const char* kRoot = "root";
-inline constexpr const char* kAryFormat = "Ary%d";
-inline constexpr const char* kWallFormat = "Wall_%d";
-inline constexpr const char* kSkinFormat = "Skin_%d";
+// List entries are named by a prefix and their index: "Ary0", "Wall_0", "Skin_0", ...
+inline constexpr const char* kAryPrefix = XmlValue::kAryPrefix;
+inline constexpr const char* kWallPrefix = "Wall_";
+inline constexpr const char* kSkinPrefix = "Skin_";
+
+// Values directly under the root.
+inline constexpr const char* kTwitterNum = "TwitterNum";
+inline constexpr const char* kLINENum = "LINENum";
+inline constexpr const char* kReviewNum = "ReviewNum";
+inline constexpr const char* kCoin = "Coin";
+inline constexpr const char* kMoney = "Money";
+inline constexpr const char* kTapjoyMoney = "TapjoyMoney";
+inline constexpr const char* kKaramukiNum = "KaramukiNum";
+inline constexpr const char* kBGMFlg = "BGMFlg";
+inline constexpr const char* kSEFlg = "SEFlg";
+inline constexpr const char* kBGM = "BGM";
+inline constexpr const char* kYokeijoNotice = "YokeijoNotice";
+inline constexpr const char* kMiniGameHiScore = "MiniGameHiScore";
+inline constexpr const char* kMiniGameCunt = "MiniGameCunt";
+inline constexpr const char* kMiniGameHeart = "MiniGameHeart";
+inline constexpr const char* kMiniGameLastTime = "MiniGameLastTime";
+inline constexpr const char* kFirstLoginDate = "mFirstLoginDate";
+inline constexpr const char* kCumulativeTotalLoginDates = "CumulativeTotalLoginDates";
+inline constexpr const char* kLoginDates = "LoginDates";
+inline constexpr const char* kLoginBonus = "LoginBonus";
+inline constexpr const char* kLoginBonusPop = "LoginBonusPop";
+inline constexpr const char* kHarvestNumber = "HarvestNumber";
+inline constexpr const char* kSoftBonusMiss = "SoftBonusMiss";
+inline constexpr const char* kIsGetNewMubbo = "IsGetNewMubbo";
+inline constexpr const char* kIsGetNewUraMubbo = "IsGetNewUraMubbo";
+inline constexpr const char* kIsAchieveQuest = "IsAchieveQuest";
+inline constexpr const char* kIsGetNewTheater = "IsGetNewTheater";
 
 // Groups and lists directly under the root.
 inline constexpr const char* kPot = "Pot";
@@ -94,8 +126,8 @@ inline constexpr ESaveDataMubbo kMubboFlgFileOrder[ESaveDataMubbo_Max] = {
     ESaveDataMubbo_Bonus1, ESaveDataMubbo_Bonus2, ESaveDataMubbo_Bonus3, ESaveDataMubbo_Book};
 
 // "Boil": the boiling pot.
-inline constexpr const char* kBoilPot = "Pot";
-inline constexpr const char* kBoilSkin = "Skin";
+inline constexpr const char* kBoilPot = kPot;
+inline constexpr const char* kBoilSkin = kSkin;
 inline constexpr const char* kBoilPow = "Pow";
 inline constexpr const char* kPotSalt[EItemSioEffectPot_Max] = {
     "EItemSioEffectPot_Speed", "EItemSioEffectPot_NotRot", "EItemSioEffectPot_Gold", "EItemSioEffectPot_Info",
@@ -107,7 +139,7 @@ inline constexpr const char* kPotSaltTime[EItemSioEffectPot_Max] = {
 // "BoilEgg" entries; salt keys by EItemSioEffectEgg value, and their order in the file.
 inline constexpr const char* kEggKind = "Kind";
 inline constexpr const char* kEggStatus = "Status";
-inline constexpr const char* kEggMubbo = "Mubbo";
+inline constexpr const char* kEggMubbo = kMubbo;
 inline constexpr const char* kEggInTime = "InTime";
 inline constexpr const char* kEggNewTime = "NewTime";
 inline constexpr const char* kEggSalt[EItemSioEffectEgg_Max] = {
@@ -130,12 +162,12 @@ inline constexpr const char* kNiwatoriType = "Type";
 inline constexpr const char* kNiwatoriAge = "Age";
 inline constexpr const char* kNiwatoriAgeTime[ENiwatoriAge_Max] = {"ENiwatoriAge_20", "ENiwatoriAge_40",
                                                                    "ENiwatoriAge_60"};
-inline constexpr const char* kLaidEggType = "Type";
+inline constexpr const char* kLaidEggType = kNiwatoriType;
 inline constexpr const char* kLaidEggAngle = "Angle";
 inline constexpr const char* kLaidEggWidth = "Width";
-inline constexpr const char* kFutureNiwatori = "Niwatori";
+inline constexpr const char* kFutureNiwatori = kFloorNiwatori;
 inline constexpr const char* kFutureTime = "Time";
-inline constexpr const char* kFutureTamago = "Tamago";
+inline constexpr const char* kFutureTamago = kTamago;
 
 inline constexpr const char* kQuestKey[EQuest_Max] = {
     "EQuest_GetEgg_100",

@@ -4,7 +4,7 @@ namespace PlatformIF {
 
 // Storage of the save file's bytes on the application's Java side.
 class SaveDataIF {
-public:
+ public:
   // True when the Java side holds a stored save.
   static bool existSaveData();
   // Hands length bytes of save text to the Java side; true when it reports them stored.
@@ -15,7 +15,7 @@ public:
 
   // Where the bytes go. The default reaches the Java side; tests install an in-memory one.
   class Storage {
-  public:
+   public:
     virtual ~Storage() = default;
     virtual bool exist() = 0;
     virtual bool write(const char* bytes, int length) = 0;

@@ -6,6 +6,7 @@
 #include "game/data/BoilEggSpeed.h"
 #include "game/data/ParameterName.h"
 #include "game/data/SaveData.h"
+#include "game/rules/YokeijoLaySchedule.h"
 
 using PlatformIF::SendNotificationData;
 
@@ -15,7 +16,6 @@ constexpr int kEggKinds = EItem_Tamago_Max;
 // A notice due this soon (seconds) is left out unless asked for, and later ones closer than this to the
 // earliest of their kind are merged into it.
 constexpr time64 kSoon = 60;
-constexpr int kFloorCapacity = 15;
 constexpr size_t kMessageSize = 128;
 
 const char* const kFarmMessages[] = {
@@ -70,18 +70,13 @@ void addFarmNotices(time64 now, std::vector<SendNotificationData>& out) {
   SaveData* save = SaveData::getInstance();
   if (!save->getYokeijoNotice()) return;
   const auto& floors = save->getYokeijo();
-  const int capacity = static_cast<int>(floors.size()) * kFloorCapacity;
-  int eggs = 0;
+  const int capacity = static_cast<int>(floors.size()) * SaveDataYokeijo::kMaxNiwatoriEgg;
+  const int eggs = YokeijoLaySchedule::eggsOnFarm(floors);
+  const std::vector<time64> lays = YokeijoLaySchedule::farmLayTimes(floors);
   time64 foodEnd = 0;
-  std::vector<time64> lays;
-  for (const auto& floor : floors) {
-    eggs += static_cast<int>(floor->getNiwatoriEgg().size());
-    foodEnd = std::max(foodEnd, floor->getFoodEndTime());
-    for (const auto& lay : floor->getFuture()) lays.push_back(lay.time);
-  }
+  for (const auto& floor : floors) foodEnd = std::max(foodEnd, floor->getFoodEndTime());
   std::vector<SendNotificationData> farm;
   if (eggs != capacity) {
-    std::sort(lays.begin(), lays.end());
     const int n = static_cast<int>(lays.size());
     if (n > 0 && eggs + n >= capacity && now < lays.back()) {
       farm.push_back({lays.back(), SendNotificationData::kKindFarm, SendNotificationData::kFarmFull});

@@ -1,6 +1,6 @@
 #include "game/ui/AudioManager.h"
 
-#include "engine/backends/audio/AudioEngine.h"
+#include "engine/audio/AudioEngine.h"
 #include "game/data/SaveData.h"
 #include "game/ui/SoundTable.h"
 

@@ -1,6 +1,6 @@
 #include "game/ui/DialogBase.h"
 
-#include "engine/base/Director.h"
+#include "engine/director/Director.h"
 #include "engine/node/Scene.h"
 
 bool DialogBase::init() {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/base/Color3B.h"
-#include "engine/base/Director.h"
+#include "engine/director/Director.h"
 #include "engine/node/Label.h"
 #include "engine/node/Sprite.h"
 #include "game/data/SaveData.h"

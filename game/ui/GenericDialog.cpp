@@ -1,7 +1,7 @@
 #include "game/ui/GenericDialog.h"
 
 #include "engine/base/Create.h"
-#include "engine/base/Director.h"
+#include "engine/director/Director.h"
 #include "engine/ui/RichText.h"
 #include "game/ui/AudioManager.h"
 #include "game/ui/DialogButtons.h"

@@ -4,7 +4,7 @@
 
 #include "engine/base/Color3B.h"
 #include "engine/base/Create.h"
-#include "engine/base/Director.h"
+#include "engine/director/Director.h"
 #include "engine/node/Label.h"
 #include "game/ui/AudioManager.h"
 #include "game/ui/DialogButtons.h"

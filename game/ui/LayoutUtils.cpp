@@ -1,6 +1,6 @@
 #include "game/ui/LayoutUtils.h"
 
-#include "engine/base/Director.h"
+#include "engine/director/Director.h"
 #include "engine/node/Node.h"
 
 void LayoutUtils::setTopLeftPosition(engine::Node* node, float x, float y, float scaleX, float scaleY) {

@@ -1,6 +1,6 @@
 #include "game/ui/NotRemoveDialog.h"
 
-#include "engine/base/Director.h"
+#include "engine/director/Director.h"
 #include "engine/node/Scene.h"
 #include "game/ui/AudioManager.h"
 

@@ -10,7 +10,7 @@
 #include "engine/action/RepeatForever.h"
 #include "engine/action/Sequence.h"
 #include "engine/base/Create.h"
-#include "engine/base/Director.h"
+#include "engine/director/Director.h"
 #include "engine/editor/TimelineAction.h"
 #include "engine/node/LayerColor.h"
 #include "engine/node/Scene.h"

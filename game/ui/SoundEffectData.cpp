@@ -1,6 +1,6 @@
 #include "game/ui/SoundEffectData.h"
 
-#include "engine/backends/audio/AudioEngine.h"
+#include "engine/audio/AudioEngine.h"
 
 using engine::AudioEngine;
 

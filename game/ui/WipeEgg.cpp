@@ -5,7 +5,7 @@
 #include "engine/action/Sequence.h"
 #include "engine/base/Color4B.h"
 #include "engine/base/Create.h"
-#include "engine/base/Director.h"
+#include "engine/director/Director.h"
 #include "engine/node/DrawNode.h"
 #include "engine/node/Sprite.h"
 

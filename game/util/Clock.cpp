@@ -1,7 +1,7 @@
 #include "game/util/Clock.h"
 
-#include <cstdlib>
 #include <sys/time.h>
+#include <cstdlib>
 
 namespace {
 std::function<time64()> sSource;

@@ -9,7 +9,7 @@ using time64 = std::int64_t;
 
 // The wall clock and local calendar seen by game code. Tests replace the source and fix the zone.
 class Clock {
-public:
+ public:
   static time64 now();
   // Wall-clock milliseconds since the epoch (a test source gives its seconds times 1000).
   static std::int64_t nowMillis();

@@ -5,7 +5,7 @@
 
 // The two random sources of the game. Tests replace them with scripted sequences.
 class Random {
-public:
+ public:
   // A uniform draw in [0, 1): lrand48() times 2^-31, in single precision.
   static float uniform();
   // A raw 32-bit draw of arc4random().

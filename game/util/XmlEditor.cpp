@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "game/util/Util.h"
+#include "game/util/XmlValue.h"
 
 using tinyxml2::XMLElement;
 
@@ -14,25 +15,6 @@ namespace swutil {
 namespace {
 
 XmlEditor* sInstance = nullptr;
-
-constexpr char kAryFormat[] = "Ary%d";
-
-std::string aryName(int n) {
-  char buf[32];
-  std::snprintf(buf, sizeof buf, kAryFormat, n);
-  return buf;
-}
-
-// Replaces the first text node of the element, or puts one first.
-void setText(XMLElement* element, const char* text) {
-  for (tinyxml2::XMLNode* n = element->FirstChild(); n; n = n->NextSibling()) {
-    if (n->ToText()) {
-      n->SetValue(text);
-      return;
-    }
-  }
-  element->InsertFirstChild(element->GetDocument()->NewText(text));
-}
 
 std::string format(int v) {
   return std::to_string(v);
@@ -49,32 +31,32 @@ std::string format(double v) {
   return buf;
 }
 
+// The typed readers of the save document; floats and doubles are read as written, not as whole numbers.
 template <typename T>
 T parse(const char* text, T fallback);
 template <>
 int parse(const char* text, int fallback) {
-  int v;
-  return text && tinyxml2::XMLUtil::ToInt(text, &v) ? v : fallback;
+  XmlValue::readInt(text, &fallback);
+  return fallback;
 }
 template <>
 unsigned parse(const char* text, unsigned fallback) {
-  unsigned v;
-  return text && tinyxml2::XMLUtil::ToUnsigned(text, &v) ? v : fallback;
+  XmlValue::readUnsigned(text, &fallback);
+  return fallback;
 }
 template <>
 bool parse(const char* text, bool fallback) {
-  bool v;
-  return text && tinyxml2::XMLUtil::ToBool(text, &v) ? v : fallback;
-}
-template <>
-float parse(const char* text, float fallback) {
-  float v;
-  return text && tinyxml2::XMLUtil::ToFloat(text, &v) ? v : fallback;
+  XmlValue::readBool(text, &fallback);
+  return fallback;
 }
 template <>
 double parse(const char* text, double fallback) {
-  double v;
-  return text && tinyxml2::XMLUtil::ToDouble(text, &v) ? v : fallback;
+  XmlValue::readDouble(text, &fallback);
+  return fallback;
+}
+template <>
+float parse(const char* text, float fallback) {
+  return static_cast<float>(parse(text, static_cast<double>(fallback)));
 }
 
 template <typename T>
@@ -108,25 +90,24 @@ XmlEditor::~XmlEditor() {
 }
 
 XMLElement* XmlEditor::getNameTag(XMLElement* element, const char* name) {
-  if (element == nullptr || name == nullptr) return nullptr;
-  XMLElement* child = element->FirstChildElement(name);
-  if (child == nullptr) child = element->InsertNewChildElement(name);
-  return child;
+  return XmlValue::child(element, name);
 }
 
 XMLElement* XmlEditor::getNameTagAry(XMLElement* element, int n) {
   if (element == nullptr || n < 0) return nullptr;
-  return element->FirstChildElement(aryName(n).c_str());
+  char name[XmlValue::kTextSize];
+  return element->FirstChildElement(XmlValue::aryName(n, name));
 }
 
 XMLElement* XmlEditor::getNameTagAryInit(XMLElement* element, int n) {
   if (element == nullptr || n < 0) return nullptr;
-  return getNameTag(element, aryName(n).c_str());
+  char name[XmlValue::kTextSize];
+  return getNameTag(element, XmlValue::aryName(n, name));
 }
 
 void XmlEditor::setValueTag(XMLElement* element, const char* name, const char* value) {
   XMLElement* child = getNameTag(element, name);
-  if (child) setText(child, value ? value : "");
+  if (child) XmlValue::setText(child, value ? value : "");
 }
 
 void XmlEditor::setValueTag(XMLElement* element, const char* name, int value) {
@@ -182,7 +163,8 @@ void setAry(XmlEditor* editor, XMLElement* element, const char* name, const T* v
   if (values == nullptr || count <= 0) return;
   XMLElement* list = editor->getNameTag(element, name);
   if (list == nullptr) return;
-  for (int i = 0; i < count; ++i) setText(editor->getNameTagAryInit(list, i), format(values[i]).c_str());
+  for (int i = 0; i < count; ++i)
+    XmlValue::setText(editor->getNameTagAryInit(list, i), format(values[i]).c_str());
 }
 
 }  // namespace
@@ -215,7 +197,7 @@ void XmlEditor::setValueTagAry(XMLElement* element, const char* name,
   XMLElement* list = getNameTag(element, name);
   if (list == nullptr) return;
   for (size_t i = 0; i < values->size(); ++i)
-    setText(getNameTagAryInit(list, static_cast<int>(i)), (*values)[i].c_str());
+    XmlValue::setText(getNameTagAryInit(list, static_cast<int>(i)), (*values)[i].c_str());
 }
 
 const char* XmlEditor::getValueTagAry(XMLElement* element, int n, const char* defaultValue) {
@@ -279,8 +261,10 @@ std::vector<int> XmlEditor::getListTagAry(XMLElement* element) {
   if (element == nullptr) return out;
   for (XMLElement* c = element->FirstChildElement(); c; c = c->NextSiblingElement()) {
     const char* name = c->Name();
-    if (std::strstr(name, "Ary") == nullptr) continue;
-    out.push_back(Util::getInstance()->StringToInt(std::strlen(name) > 3 ? name + 3 : ""));
+    const char* prefix = std::strstr(name, XmlValue::kAryPrefix);
+    if (prefix == nullptr) continue;
+    const size_t skipped = std::strlen(XmlValue::kAryPrefix);
+    out.push_back(Util::getInstance()->StringToInt(std::strlen(name) > skipped ? name + skipped : ""));
   }
   return out;
 }

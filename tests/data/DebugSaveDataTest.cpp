@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/base/Director.h"
+#include "engine/director/Director.h"
 #include "engine/platform/UserDefault.h"
 #include "game/data/DebugSaveData.h"
 #include "tests/support/TempDir.h"

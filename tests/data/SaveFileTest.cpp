@@ -1,9 +1,11 @@
 #include <tinyxml2.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "game/data/ParameterNiwatoriData.h"
 #include "tests/data/DataFixture.h"
@@ -84,14 +86,105 @@ TEST_F(SaveFileTest, TheStoredDocumentIsUpdatedInPlace) {
 
 TEST_F(SaveFileTest, ADamagedDocumentTheLibraryAcceptsIsNotWrittenBackUnreadable) {
   // tinyxml2 accepts the stray text and closing tag, but would print text that it then rejects.
-  storage.store("<root><Coin>12</Coin></root>x</root>");
+  for (const char* text : {"<root><Coin>12</Coin><Unknown>kept</Unknown></root>x</root>",
+                           "<root><Coin>12</Coin><Unknown>kept</Unknown></root><!-- -->x</root>"}) {
+    SCOPED_TRACE(text);
+    storage.store(text);
+    SaveData* s = restart();
+    ASSERT_FALSE(s->getPlaydataInitSuccess());
+    EXPECT_EQ(s->getCoin(), 12);
+    s->SaveDataDoIfFlag();
+    s = restart();
+    EXPECT_FALSE(s->getPlaydataInitSuccess());
+    EXPECT_EQ(s->getCoin(), 12);
+    EXPECT_NE(storage.bytes.find("<Unknown>kept</Unknown>"), std::string::npos);
+  }
+}
+
+TEST_F(SaveFileTest, CarriageReturnsInTextsSurviveARestart) {
   SaveData* s = save();
-  ASSERT_FALSE(s->getPlaydataInitSuccess());
-  EXPECT_EQ(s->getCoin(), 12);
+  s->setAppVersion("2.0\r");
+  s->downloadSetInfo({"news/a.html\r", "news/b.html"});
+  s->setInfo("news/a.html\r", true);
+  s->SaveDataDoIfFlag();
+  EXPECT_NE(storage.bytes.find("<Path>news/a.html&#13;</Path>"), std::string::npos);
+  s = restart();
+  EXPECT_EQ(s->getAppVersion(), "2.0\r");
+  EXPECT_EQ(s->infoList, (std::map<std::string, bool>{{"news/a.html\r", true}}));
+  // The read mark holds when the same CRLF news file is downloaded again.
+  s->downloadSetInfo({"news/a.html\r", "news/b.html"});
+  EXPECT_TRUE(s->infoList["news/a.html\r"]);
+}
+
+TEST_F(SaveFileTest, NonFiniteFloatsAreWrittenAsZero) {
+  SaveData* s = save();
+  SaveDataYokeijo* floor = s->getYokeijo()[0].get();
+  const float cases[][2] = {{INFINITY, -INFINITY}, {NAN, 3.0e9f}, {-3.0e9f, -0.9f}};
+  for (const auto& c : cases) {
+    SaveDataNiwatoriEgg* egg = floor->addNiwatoriEgg();
+    egg->setAngle(c[0]);
+    egg->setWigth(c[1]);
+  }
   s->SaveDataDoIfFlag();
   s = restart();
-  EXPECT_FALSE(s->getPlaydataInitSuccess());
-  EXPECT_EQ(s->getCoin(), 12);
+  const auto& eggs = s->getYokeijo()[0]->getNiwatoriEgg();
+  ASSERT_EQ(eggs.size(), 3u);
+  const float expected[][2] = {{0.0f, 0.0f}, {0.0f, 2147483647.0f}, {-2147483648.0f, 0.0f}};
+  for (size_t i = 0; i < eggs.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(eggs[i]->getAngle(), expected[i][0]);
+    EXPECT_EQ(eggs[i]->getWidth(), expected[i][1]);
+  }
+}
+
+// Saves into the kept document keep what did not change and rebuild the rest; each must write exactly what a
+// save into the same document, freshly loaded, writes.
+TEST_F(SaveFileTest, SavesInPlaceWriteWhatASaveAfterLoadingWrites) {
+  using Change = void (*)(SaveData*);
+  const Change changes[] = {
+      [](SaveData* s) { s->setCoin(5); },
+      [](SaveData*) {},
+      [](SaveData* s) { s->setGalleryWall(EItemWall(4)); },
+      [](SaveData* s) { s->getYokeijo()[2]->getNiwatori()[1]->setAge(ENiwatoriAge(2)); },
+      [](SaveData* s) { s->delYoKeijo(s->getYokeijo()[3].get()); },
+      [](SaveData* s) { s->addYoKeijo()->init(); },
+      [](SaveData* s) {
+        s->delBoilEgg(s->getBoilEgg()[0].get());
+        s->getBoilEgg()[4]->setStatus(EEggState(1));
+      },
+      [](SaveData* s) {
+        SaveDataYokeijo* floor = s->getYokeijo()[0].get();
+        floor->delNiwatoriEgg(floor->getNiwatoriEgg()[7].get());
+        floor->getFuture().pop_back();
+      },
+      [](SaveData* s) { s->setInfo("news/a.html", false); },
+      [](SaveData* s) {
+        s->downloadSetInfo({"news/b.html", "news/c.html", "news/d.html"});
+        s->setInfo("news/d.html", true);
+        s->getMubbo()[5]->setHoldrNum(9);
+        s->getQuest()->setQuest(EQuest_Bomb, false);
+      },
+      [](SaveData* s) { s->DataClear(); },
+      [](SaveData* s) { fillEveryField(s); },
+  };
+  SaveData* s = save();
+  fillEveryField(s);
+  ASSERT_TRUE(s->Save());
+  std::vector<std::string> written = {storage.bytes};
+  for (Change change : changes) {
+    change(s);
+    ASSERT_TRUE(s->Save());
+    written.push_back(storage.bytes);
+  }
+  for (size_t i = 0; i < std::size(changes); ++i) {
+    SCOPED_TRACE(i);
+    storage.store(written[i]);
+    s = restart();
+    ASSERT_FALSE(s->getPlaydataInitSuccess());
+    changes[i](s);
+    ASSERT_TRUE(s->Save());
+    EXPECT_EQ(storage.bytes, written[i + 1]);
+  }
 }
 
 TEST_F(SaveFileTest, MissingKeysReadAsTheirDefaults) {

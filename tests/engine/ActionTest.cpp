@@ -38,13 +38,14 @@
 #include "engine/action/Spawn.h"
 #include "engine/action/TintTo.h"
 #include "engine/base/Create.h"
-#include "engine/base/Director.h"
+#include "engine/director/Director.h"
 #include "engine/event/EventDispatcher.h"
 #include "engine/event/EventListenerTouchOneByOne.h"
 #include "engine/node/Scene.h"
 #include "engine/node/Sprite.h"
 #include "engine/node/SpriteFrame.h"
 #include "engine/testing/SceneTestDriver.h"
+#include "game/app/DesignSize.h"
 
 using namespace engine;
 
@@ -59,7 +60,7 @@ class ActionTest : public ::testing::Test {
     node = Node::create();
     scene->addChild(node);
   }
-  SceneTestDriver driver;
+  SceneTestDriver driver{kDesignSize};
   Scene* scene = nullptr;
   Node* node = nullptr;
 };
@@ -460,7 +461,7 @@ class Probe : public ActionInterval {
 };
 
 TEST(Easing, CurvesAtKnownPoints) {
-  SceneTestDriver driver;
+  SceneTestDriver driver(kDesignSize);
   struct Case {
     const char* name;
     ActionEase* ease;

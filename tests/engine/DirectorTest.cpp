@@ -9,8 +9,8 @@
 #include "engine/action/Sequence.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Create.h"
-#include "engine/base/Director.h"
 #include "engine/base/Scheduler.h"
+#include "engine/director/Director.h"
 #include "engine/event/EventDispatcher.h"
 #include "engine/event/EventListenerKeyboard.h"
 #include "engine/event/EventListenerTouchOneByOne.h"
@@ -21,6 +21,7 @@
 #include "engine/platform/GLView.h"
 #include "engine/renderer/Renderer.h"
 #include "engine/testing/SceneTestDriver.h"
+#include "game/app/DesignSize.h"
 
 using namespace engine;
 
@@ -71,7 +72,7 @@ class DirectorTest : public ::testing::Test {
     return s;
   }
   std::vector<std::string> log;
-  std::unique_ptr<SceneTestDriver> driver = std::make_unique<SceneTestDriver>();
+  std::unique_ptr<SceneTestDriver> driver = std::make_unique<SceneTestDriver>(kDesignSize);
 };
 
 TEST_F(DirectorTest, TickRunsInputActionsUpdatesTimersSceneChangeThenDrain) {
@@ -196,7 +197,7 @@ TEST_F(DirectorTest, PoppingTheLastSceneEndsAndEndStopsTicks) {
   EXPECT_EQ(Director::getInstance()->getRunningScene(), nullptr);
   EXPECT_NE(std::find(log.begin(), log.end(), "only.deleted"), log.end());
   driver.reset();
-  driver = std::make_unique<SceneTestDriver>();
+  driver = std::make_unique<SceneTestDriver>(kDesignSize);
 
   LoggingScene* a = start("a");
   int ticks = 0;
@@ -339,7 +340,7 @@ TEST(GLView, ShowAllScalesToFitAndKeepsTheWholeDesignVisible) {
   } cases[] = {{640, 1136, 1.0f}, {1080, 1920, 1080.0f / 640}, {768, 1024, 1024.0f / 1136}};
   for (const Case& c : cases) {
     float viewX = (c.frameW - 640 * c.scale) / 2, viewY = (c.frameH - 1136 * c.scale) / 2;
-    SceneTestDriver driver(640, 1136, c.frameW, c.frameH);
+    SceneTestDriver driver(kDesignSize, Size(c.frameW, c.frameH));
     GLView* view = Director::getInstance()->getOpenGLView();
     EXPECT_FLOAT_EQ(view->getScaleX(), c.scale);
     EXPECT_NEAR(view->getViewPortRect().origin.x, viewX, 1e-3);
@@ -348,15 +349,44 @@ TEST(GLView, ShowAllScalesToFitAndKeepsTheWholeDesignVisible) {
     EXPECT_EQ(view->getVisibleOrigin(), Vec2::ZERO);
     EXPECT_EQ(Director::getInstance()->getWinSize(), Size(640, 1136));
     EXPECT_EQ(view->getResolutionPolicy(), ResolutionPolicy::SHOW_ALL);
-    // The frame's top-left pixel of the design area is design (0, 1136).
-    Vec2 p = view->frameToDesign(viewX, viewY);
+    // The frame's top-left pixel of the design area is design (0, 1136), both ways.
+    Vec2 p = view->frameToDesign(Vec2(viewX, viewY));
     EXPECT_NEAR(p.x, 0, 1e-3);
     EXPECT_NEAR(p.y, 1136, 1e-3);
+    Vec2 pixel = view->designToFrame(Vec2(0, 1136));
+    EXPECT_NEAR(pixel.x, viewX, 1e-3);
+    EXPECT_NEAR(pixel.y, viewY, 1e-3);
+    // A design rectangle (origin bottom-left) as frame pixels (origin top-left), and back.
+    Rect panel = view->designToFrame(Rect(40, 100, 200, 50));
+    EXPECT_NEAR(panel.origin.x, viewX + 40 * c.scale, 1e-3);
+    EXPECT_NEAR(panel.origin.y, viewY + (1136 - 150) * c.scale, 1e-3);
+    EXPECT_NEAR(panel.size.width, 200 * c.scale, 1e-3);
+    EXPECT_NEAR(panel.size.height, 50 * c.scale, 1e-3);
+    Rect back = view->frameToDesign(panel);
+    EXPECT_NEAR(back.origin.x, 40, 1e-3);
+    EXPECT_NEAR(back.origin.y, 100, 1e-3);
+    EXPECT_NEAR(back.size.width, 200, 1e-3);
+    EXPECT_NEAR(back.size.height, 50, 1e-3);
   }
 }
 
+TEST(GLView, StartsWithoutADesignSizeAndAnEmptyFrameTakesTheOneItIsGiven) {
+  GLView* view = GLView::create("fresh");
+  EXPECT_EQ(view->getDesignResolutionSize(), Size::ZERO);
+  EXPECT_EQ(view->getFrameSize(), Size::ZERO);
+  view->setDesignResolutionSize(0, 1136, ResolutionPolicy::SHOW_ALL);  // ignored
+  EXPECT_EQ(view->getDesignResolutionSize(), Size::ZERO);
+  view->setDesignResolutionSize(kDesignSize.width, kDesignSize.height, ResolutionPolicy::SHOW_ALL);
+  EXPECT_EQ(view->getFrameSize(), kDesignSize);
+  EXPECT_FLOAT_EQ(view->getScaleX(), 1);
+  view->setFrameSize(320, 568);
+  view->setDesignResolutionSize(320, 320, ResolutionPolicy::SHOW_ALL);  // a set frame stays
+  EXPECT_EQ(view->getFrameSize(), Size(320, 568));
+  Director::getInstance()->purge();
+}
+
 TEST(GLView, ViewLocationsMeasureYDownFromTheTop) {
-  SceneTestDriver driver;
+  SceneTestDriver driver(kDesignSize);
   EXPECT_EQ(Director::getInstance()->convertToGL(Vec2(10, 100)), Vec2(10, 1036));
   EXPECT_EQ(Director::getInstance()->convertToUI(Vec2(10, 1036)), Vec2(10, 100));
 }

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/base/Director.h"
+#include "engine/director/Director.h"
 #include "engine/event/EventCustom.h"
 #include "engine/event/EventDispatcher.h"
 #include "engine/event/EventListenerCustom.h"
@@ -15,6 +15,7 @@
 #include "engine/node/Scene.h"
 #include "engine/platform/GLView.h"
 #include "engine/testing/SceneTestDriver.h"
+#include "game/app/DesignSize.h"
 
 using namespace engine;
 
@@ -56,7 +57,7 @@ class EventTest : public ::testing::Test {
     driver.touchUp(Vec2(110, 100));
     driver.step();
   }
-  SceneTestDriver driver;
+  SceneTestDriver driver{kDesignSize};
   Scene* scene = nullptr;
   std::vector<std::string> log;
 };
@@ -249,7 +250,7 @@ TEST_F(EventTest, CustomEventsGoInRegistrationOrderAndRemovalByNameIsSafeDuringD
 }
 
 TEST(EventDispatcher, FrameTouchesFromTheWindowArriveInDesignPoints) {
-  SceneTestDriver wide(640, 1136, 1080, 1920);
+  SceneTestDriver wide(kDesignSize, Size(1080, 1920));
   Scene* s = Scene::create();
   Director::getInstance()->runWithScene(s);
   wide.step();

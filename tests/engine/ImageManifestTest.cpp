@@ -10,6 +10,7 @@
 #include "engine/renderer/Texture2D.h"
 #include "engine/renderer/TextureCache.h"
 #include "engine/testing/SceneTestDriver.h"
+#include "game/app/DesignSize.h"
 #include "tests/support/TempDir.h"
 
 using namespace engine;
@@ -101,7 +102,7 @@ class PlaceholderSizeTest : public ::testing::Test {
     FileUtils::getInstance()->setSearchPaths(saved);
   }
   TempDir dir;
-  SceneTestDriver driver;
+  SceneTestDriver driver{kDesignSize};
   std::vector<std::string> saved;
 };
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/action/MoveBy.h"
-#include "engine/base/Director.h"
+#include "engine/director/Director.h"
 #include "engine/event/Touch.h"
 #include "engine/menu/Menu.h"
 #include "engine/menu/MenuItem.h"
@@ -14,6 +14,7 @@
 #include "engine/node/Scene.h"
 #include "engine/node/Sprite.h"
 #include "engine/testing/SceneTestDriver.h"
+#include "game/app/DesignSize.h"
 
 using namespace engine;
 
@@ -39,7 +40,7 @@ void expectRect(const Rect& r, float x, float y, float w, float h) {
 }
 
 TEST(Node, ChildrenKeepZThenArrivalOrderAndReorderGoesLastInTheNewGroup) {
-  SceneTestDriver driver;
+  SceneTestDriver driver(kDesignSize);
   Node* parent = Node::create();
   parent->addChild(Node::create(), 1, 10);
   parent->addChild(Node::create(), -1, 11);
@@ -56,7 +57,7 @@ TEST(Node, ChildrenKeepZThenArrivalOrderAndReorderGoesLastInTheNewGroup) {
 }
 
 TEST(Node, LookupByTagAndNameReturnsTheFirstDirectChild) {
-  SceneTestDriver driver;
+  SceneTestDriver driver(kDesignSize);
   Node* parent = Node::create();
   Node* a = Node::create();
   a->setName("dup");
@@ -75,7 +76,7 @@ TEST(Node, LookupByTagAndNameReturnsTheFirstDirectChild) {
 }
 
 TEST(Node, RemovalWithAndWithoutCleanupAndReAddingElsewhere) {
-  SceneTestDriver driver;
+  SceneTestDriver driver(kDesignSize);
   Scene* scene = Scene::create();
   Director::getInstance()->runWithScene(scene);
   driver.step();
@@ -111,7 +112,7 @@ TEST(Node, RemovalWithAndWithoutCleanupAndReAddingElsewhere) {
 }
 
 TEST(Node, LayersAndScenesIgnoreTheirAnchorForPositionButPivotOnIt) {
-  SceneTestDriver driver;
+  SceneTestDriver driver(kDesignSize);
   Layer* layer = Layer::create();
   EXPECT_EQ(layer->getContentSize(), Size(640, 1136));
   EXPECT_EQ(layer->getAnchorPoint(), Vec2(0.5f, 0.5f));
@@ -138,7 +139,7 @@ TEST(Node, LayersAndScenesIgnoreTheirAnchorForPositionButPivotOnIt) {
 }
 
 TEST(Node, BoundingBoxFollowsScaleRotationAndMirroring) {
-  SceneTestDriver driver;
+  SceneTestDriver driver(kDesignSize);
   Node* n = sized(100, 50);
   n->setAnchorPoint(Vec2(0, 0));
   n->setPosition(10, 10);
@@ -157,7 +158,7 @@ TEST(Node, BoundingBoxFollowsScaleRotationAndMirroring) {
 }
 
 TEST(Node, SpaceConversionsRoundTripThroughNestedTransforms) {
-  SceneTestDriver driver;
+  SceneTestDriver driver(kDesignSize);
   Node* outer = sized(200, 200);
   outer->setAnchorPoint(Vec2(0.5f, 0.5f));
   outer->setPosition(320, 568);
@@ -180,7 +181,7 @@ TEST(Node, SpaceConversionsRoundTripThroughNestedTransforms) {
 }
 
 TEST(Node, RemoveChildByTagTakesTheFirstDirectMatchWithOrWithoutCleanup) {
-  SceneTestDriver driver;
+  SceneTestDriver driver(kDesignSize);
   Scene* scene = Scene::create();
   Director::getInstance()->runWithScene(scene);
   driver.step();
@@ -210,7 +211,7 @@ TEST(Node, RemoveChildByTagTakesTheFirstDirectMatchWithOrWithoutCleanup) {
 }
 
 TEST(Node, AnchorConstantsAndAnchorRelativeNodeSpace) {
-  SceneTestDriver driver;
+  SceneTestDriver driver(kDesignSize);
   struct Case {
     const Vec2& anchor;
     float x, y;
@@ -242,7 +243,7 @@ TEST(Node, AnchorConstantsAndAnchorRelativeNodeSpace) {
 }
 
 TEST(Node, OpacityAndColourCascadeOnlyFromCascadingParents) {
-  SceneTestDriver driver;
+  SceneTestDriver driver(kDesignSize);
   Node* parent = Node::create();
   Node* child = Node::create();
   Node* grandchild = Node::create();
@@ -266,7 +267,7 @@ TEST(Node, OpacityAndColourCascadeOnlyFromCascadingParents) {
 }
 
 TEST(Node, DefaultAnchorAndCascadePerKind) {
-  SceneTestDriver driver;
+  SceneTestDriver driver(kDesignSize);
   // Layers, scenes and menus are placed by their bottom-left corner; everything pivots on the centre.
   // Only menus and menu items cascade.
   struct Case {
@@ -293,7 +294,7 @@ TEST(Node, DefaultAnchorAndCascadePerKind) {
 }
 
 TEST(Node, IsVisibleIsTheNodesOwnFlag) {
-  SceneTestDriver driver;
+  SceneTestDriver driver(kDesignSize);
   Node* parent = Node::create();
   Node* child = Node::create();
   parent->addChild(child);
@@ -303,7 +304,7 @@ TEST(Node, IsVisibleIsTheNodesOwnFlag) {
 }
 
 TEST(Node, LayerColorIsWindowSizedUnlessGivenASize) {
-  SceneTestDriver driver;
+  SceneTestDriver driver(kDesignSize);
   LayerColor* full = LayerColor::create(Color4B(0, 0, 0, 128));
   EXPECT_EQ(full->getContentSize(), Size(640, 1136));
   EXPECT_EQ(full->getOpacity(), 128);

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/base/Director.h"
 #include "engine/base/Log.h"
+#include "engine/director/Director.h"
 #include "engine/node/ParticleDescription.h"
 #include "engine/node/ParticleSystem.h"
 #include "engine/node/Scene.h"
@@ -15,6 +15,7 @@
 #include "engine/renderer/Renderer.h"
 #include "engine/renderer/Texture2D.h"
 #include "engine/testing/SceneTestDriver.h"
+#include "game/app/DesignSize.h"
 #include "tests/support/TempDir.h"
 
 using namespace engine;
@@ -97,7 +98,7 @@ class ParticleSystemTest : public ::testing::Test {
   }
 
   TempDir dir;
-  SceneTestDriver driver;
+  SceneTestDriver driver{kDesignSize};
   Scene* scene = nullptr;
   std::vector<std::string> saved;
 };

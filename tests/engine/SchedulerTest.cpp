@@ -6,9 +6,10 @@
 #include "engine/action/CallFunc.h"
 #include "engine/action/DelayTime.h"
 #include "engine/action/Sequence.h"
-#include "engine/base/Director.h"
+#include "engine/director/Director.h"
 #include "engine/node/Scene.h"
 #include "engine/testing/SceneTestDriver.h"
+#include "game/app/DesignSize.h"
 
 using namespace engine;
 
@@ -39,7 +40,7 @@ class SchedulerTest : public ::testing::Test {
     Director::getInstance()->runWithScene(scene);
     driver.step();
   }
-  SceneTestDriver driver;
+  SceneTestDriver driver{kDesignSize};
   Scene* scene = nullptr;
 };
 

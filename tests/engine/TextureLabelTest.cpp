@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/base/Director.h"
+#include "engine/director/Director.h"
 #include "engine/node/Label.h"
 #include "engine/node/ParticleSystem.h"
 #include "engine/node/RenderTexture.h"
@@ -19,6 +19,7 @@
 #include "engine/renderer/Texture2D.h"
 #include "engine/renderer/TextureCache.h"
 #include "engine/testing/SceneTestDriver.h"
+#include "game/app/DesignSize.h"
 #include "tests/support/TempDir.h"
 
 using namespace engine;
@@ -42,7 +43,7 @@ class ResourceTest : public ::testing::Test {
   }
   void TearDown() override { FileUtils::getInstance()->setSearchPaths(saved); }
   TempDir dir;
-  SceneTestDriver driver;
+  SceneTestDriver driver{kDesignSize};
   std::vector<std::string> saved;
 };
 

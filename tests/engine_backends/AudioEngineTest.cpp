@@ -1,4 +1,4 @@
-#include "engine/backends/audio/AudioEngine.h"
+#include "engine/audio/AudioEngine.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "engine/backends/audio/RecordingAudioDevice.h"
+#include "engine/audio/RecordingAudioDevice.h"
 #include "engine/backends/audio/SdlMixerAudioDevice.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"

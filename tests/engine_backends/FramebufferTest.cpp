@@ -1,8 +1,12 @@
 #include "engine/backends/render/Framebuffer.h"
 
+#include "engine/backends/render/DrawList.h"
+#include "engine/backends/render/RenderPool.h"
+
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <string>
 
 namespace {
 
@@ -104,6 +108,43 @@ TEST(Framebuffer, DegenerateAndHugeGeometryDrawsNothingOrStaysInside) {
   fb.fillPolygon(huge, 4, {255, 0, 0, 255});
   fb.drawLine(nan, 0, 4, 4, 2, {255, 0, 0, 255});
   for (uint8_t byte : fb.pixels()) EXPECT_TRUE(byte == 0 || byte == 255);
+}
+
+// A big picture drawn small far from the origin still shows: scaled by 1/50, slightly skewed, at x = 1050.
+TEST(Framebuffer, SmallPicturesFarOutStillDraw) {
+  Framebuffer wide(1100, 10);
+  const std::vector<uint8_t> white(1000 * 1000 * 4, 255);
+  wide.drawImage({white.data(), 1000, 1000, false}, 0, 0, 1000, 1000, {0.02f, 0.005f, 0, 0.02f, 1050, 0},
+                 {255, 255, 255, 255}, false);
+  EXPECT_EQ(at(wide, 1060, 5)[0], 255);
+  EXPECT_EQ(at(wide, 1040, 5)[0], 0);
+}
+
+// An opaque layer hides only what lies wholly under it; bands composited one by one give the whole picture.
+TEST(Framebuffer, OpaqueLayersDropOnlyWhatTheyCoverAndBandsJoinUp) {
+  engine::DrawList list;
+  list.reset(8, 8);
+  list.fill({0, 0, 0, 255});
+  const float strip[] = {0, 0, 2, 0, 2, 8, 0, 8};
+  list.fillPolygon(strip, 4, {0, 0, 255, 255});
+  const float top[] = {0, 0, 8, 0, 8, 6, 0, 6};
+  list.fillPolygon(top, 4, {0, 255, 0, 255});
+  EXPECT_EQ(list.size(), 3u);  // nothing lies wholly under the green
+  const float all[] = {0, 0, 8, 0, 8, 8, 0, 8};
+  engine::DrawList covered;
+  covered.reset(8, 8);
+  covered.fill({0, 0, 0, 255});
+  covered.fillPolygon(strip, 4, {0, 0, 255, 255});
+  covered.fillPolygon(all, 4, {255, 0, 0, 255});
+  EXPECT_EQ(covered.size(), 1u);
+
+  Framebuffer fb(8, 8);
+  engine::RenderPool pool(3);  // eight one-row bands
+  fb.composite(list, pool);
+  std::string picture;
+  for (int y = 0; y < 8; ++y)
+    for (int x = 0; x < 8; ++x) picture += at(fb, x, y)[1] ? 'g' : at(fb, x, y)[2] ? 'b' : '.';
+  EXPECT_EQ(picture, std::string(48, 'g') + "bb......bb......");
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "engine/backends/http/HttpClient.h"
+#include "engine/network/HttpClient.h"
 
 #include <gtest/gtest.h>
 
@@ -6,10 +6,10 @@
 #include <thread>
 
 #include "engine/backends/http/CurlTransport.h"
-#include "engine/backends/http/HttpRequest.h"
-#include "engine/backends/http/HttpResponse.h"
-#include "engine/backends/http/ScriptedHttpTransport.h"
-#include "engine/base/Director.h"
+#include "engine/director/Director.h"
+#include "engine/network/HttpRequest.h"
+#include "engine/network/HttpResponse.h"
+#include "engine/network/ScriptedHttpTransport.h"
 #include "tests/engine_backends/LoopbackHttpServer.h"
 
 namespace {
@@ -28,6 +28,9 @@ struct Answer {
 
 class HttpClientTest : public ::testing::Test {
  protected:
+  void SetUp() override {
+    HttpClient::getInstance()->setTransport(std::make_unique<engine::CurlTransport>());
+  }
   void TearDown() override {
     HttpClient::getInstance()->setTransport(nullptr);
     engine::Director::getInstance()->purge();

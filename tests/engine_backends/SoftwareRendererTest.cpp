@@ -2,13 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "engine/backends/Backends.h"
 #include "engine/backends/image/JpegCodec.h"
 #include "engine/backends/image/PngCodec.h"
-#include "engine/backends/webview/WebView.h"
-#include "engine/base/Director.h"
+#include "engine/backends/text/FreeTypeText.h"
+#include "engine/director/Director.h"
 #include "engine/node/DrawNode.h"
 #include "engine/node/Label.h"
 #include "engine/node/LayerColor.h"
@@ -22,6 +23,8 @@
 #include "engine/testing/SceneTestDriver.h"
 #include "engine/ui/ContainerScrollView.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/webview/WebView.h"
+#include "game/app/DesignSize.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -47,8 +50,9 @@ PixelImage eggPicture() {
 class SoftwareRendererTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    driver = std::make_unique<SceneTestDriver>(640, 1136, 320, 568);
+    driver = std::make_unique<SceneTestDriver>(kDesignSize, engine::Size(320, 568));
     renderer = Backends::install();
+    renderer->setThreadCount(1);  // tests that want more ask for them
     ASSERT_TRUE(PngCodec::writeFile(eggPicture(), tmp.path() + "egg.png"));
     FileUtils::getInstance()->setSearchPaths({tmp.path()});
     FileUtils::getInstance()->setWritablePath(tmp.path() + "writable");
@@ -171,7 +175,8 @@ TEST_F(SoftwareRendererTest, ScreenshotIsWrittenAfterTheNextDrawWithoutLaterLaye
 
 TEST_F(SoftwareRendererTest, ShowAllBarsStayBlackAndWebViewsDrawOnTop) {
   driver.reset();
-  driver = std::make_unique<SceneTestDriver>(640, 1136, 400, 568);  // wider than the design: side bars
+  driver = std::make_unique<SceneTestDriver>(kDesignSize,
+                                             engine::Size(400, 568));  // wider than the design: side bars
   renderer = Backends::install();
   Scene* scene = Scene::create();
   scene->addChild(LayerColor::create(Color4B(255, 0, 0, 255)));
@@ -342,6 +347,82 @@ TEST_F(SoftwareRendererTest, MissingImagesAreDrawnByTheirManifestHint) {
   // An egg is wider below its middle than above.
   EXPECT_EQ(at(1, 0.85f, 0.15f), (std::vector<int>{0, 150, 0}));
   EXPECT_EQ(at(1, 0.85f, 0.85f), black);
+}
+
+// Bands split the frame across threads; any thread count gives the same bytes, in the frame and in render
+// targets, with sprites, text, clips and translucency crossing band edges.
+TEST_F(SoftwareRendererTest, FramesAreByteIdenticalForAnyThreadCount) {
+  Scene* scene = buildScene();
+  for (int i = 0; i < 40; ++i) {
+    Sprite* egg = Sprite::create("egg.png");
+    egg->setPosition(float(17 + i * 15), float(29 + i * 27));
+    egg->setRotation(float(i * 23));
+    egg->setScale(0.7f + 0.09f * float(i % 9));
+    egg->setOpacity(static_cast<uint8_t>(120 + i * 3));
+    scene->addChild(egg);
+  }
+  ui::ScrollView* view = ui::ScrollView::create();
+  view->setContentSize(Size(300, 333));
+  view->setPosition(101, 203);
+  view->addChild(LayerColor::create(Color4B(255, 0, 0, 140), 400, 500));
+  scene->addChild(view);
+  Director::getInstance()->runWithScene(scene);
+
+  auto draw = [&](int threads, std::vector<uint8_t>* target) {
+    renderer->setThreadCount(threads);
+    driver->step(1);
+    RenderTexture* texture = RenderTexture::create(640, 1136);
+    texture->begin();
+    scene->visit();
+    texture->end();
+    *target = texture->getPixels();
+    return renderer->getFrame().pixels();
+  };
+  std::vector<uint8_t> oneTarget, target;
+  const std::vector<uint8_t> one = draw(1, &oneTarget);
+  for (int threads : {2, 8}) {
+    SCOPED_TRACE(threads);
+    EXPECT_TRUE(draw(threads, &target) == one);
+    EXPECT_TRUE(target == oneTarget);
+  }
+}
+
+// An unscaled axis-aligned label lands on whole pixels whatever its position: white text on black shows
+// exactly the glyph bitmap's coverage.
+TEST_F(SoftwareRendererTest, AxisAlignedTextEqualsItsGlyphBitmap) {
+  Scene* scene = Scene::create();
+  scene->addChild(LayerColor::create(Color4B(0, 0, 0, 255)));
+  Label* label = Label::createWithSystemFont("Score 120", "Arial", 40);  // 20 pixels in the half-size frame
+  label->setPosition(301.3f, 600.7f);
+  scene->addChild(label);
+  Director::getInstance()->runWithScene(scene);
+  driver->step(1);
+  const TextBitmap bitmap = FreeTypeText::getInstance()->rasterize("Score 120", "Arial", 20, TextAlign::Left);
+  ASSERT_GT(bitmap.width, 0);
+
+  // Align the inked boxes of the bitmap and the frame, then compare every pixel of the bitmap.
+  struct Box {
+    int x0 = 1 << 20, y0 = 1 << 20, x1 = -1, y1 = -1;
+    void add(int x, int y) {
+      x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
+    }
+  };
+  Box ink, shown;
+  for (int y = 0; y < bitmap.height; ++y)
+    for (int x = 0; x < bitmap.width; ++x)
+      if (bitmap.coverage[y * bitmap.width + x]) ink.add(x, y);
+  const Framebuffer& frame = renderer->getFrame();
+  auto red = [&frame](int x, int y) { return frame.pixels()[(size_t(y) * frame.width() + x) * 4]; };
+  for (int y = 0; y < frame.height(); ++y)
+    for (int x = 0; x < frame.width(); ++x)
+      if (red(x, y)) shown.add(x, y);
+  ASSERT_EQ(shown.x1 - shown.x0, ink.x1 - ink.x0);
+  ASSERT_EQ(shown.y1 - shown.y0, ink.y1 - ink.y0);
+  int differ = 0;
+  for (int y = ink.y0; y <= ink.y1; ++y)
+    for (int x = ink.x0; x <= ink.x1; ++x)
+      differ += red(x - ink.x0 + shown.x0, y - ink.y0 + shown.y0) != bitmap.coverage[y * bitmap.width + x];
+  EXPECT_EQ(differ, 0);
 }
 
 }  // namespace

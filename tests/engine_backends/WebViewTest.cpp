@@ -1,8 +1,8 @@
-#include "engine/backends/webview/WebView.h"
+#include "engine/webview/WebView.h"
 
 #include <gtest/gtest.h>
 
-#include "engine/backends/webview/WebViewDelegate.h"
+#include "engine/webview/WebViewDelegate.h"
 
 namespace {
 

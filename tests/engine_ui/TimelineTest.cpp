@@ -7,7 +7,7 @@
 #include "engine/action/CallFunc.h"
 #include "engine/action/DelayTime.h"
 #include "engine/action/Sequence.h"
-#include "engine/base/Director.h"
+#include "engine/director/Director.h"
 #include "engine/editor/ActionManagerEx.h"
 #include "engine/editor/GUIReader.h"
 #include "engine/editor/TimelineAction.h"

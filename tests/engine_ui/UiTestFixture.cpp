@@ -3,8 +3,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "engine/base/Director.h"
 #include "engine/base/Log.h"
+#include "engine/director/Director.h"
 #include "engine/event/EventDispatcher.h"
 #include "engine/node/Scene.h"
 #include "engine/platform/FileUtils.h"

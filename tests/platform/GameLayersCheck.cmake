@@ -1,4 +1,4 @@
-# The layer check passes on the tree and refuses a platform source that includes the save data.
+# The layer check passes on the tree, refuses upward includes and lets folders of one layer include each other.
 execute_process(COMMAND ${CMAKE_COMMAND} -DROOT=${SOURCE} -P ${CHECK} RESULT_VARIABLE rc ERROR_VARIABLE err)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "the tree fails its own layer check:\n${err}")
@@ -7,11 +7,14 @@ file(REMOVE_RECURSE ${WORK})
 file(WRITE ${WORK}/game/platform/Bad.cpp "#include \"game/platform/Fine.h\"\n  #  include \"game/data/SaveData.h\"\n")
 file(WRITE ${WORK}/game/data/Fine.cpp "#include \"game/platform/SaveDataIF.h\"\n")
 file(WRITE ${WORK}/game/util/Bad.h "#include <game/rules/OfferWallCredit.h>\n")
+file(WRITE ${WORK}/game/ui/BadUi.cpp "#include \"game/shop/ShopItemDetail.h\"\n")
+file(WRITE ${WORK}/game/shop/FineShop.cpp "#include \"game/minigames/miniGameTamagoHeart.h\"\n")
 execute_process(COMMAND ${CMAKE_COMMAND} -DROOT=${WORK} -P ${CHECK} RESULT_VARIABLE rc ERROR_VARIABLE err)
 file(REMOVE_RECURSE ${WORK})
 if(rc EQUAL 0)
   message(FATAL_ERROR "an upward include passed the layer check")
 endif()
-if(NOT err MATCHES "game/platform/Bad.cpp" OR NOT err MATCHES "game/util/Bad.h" OR err MATCHES "Fine.cpp")
+if(NOT err MATCHES "game/platform/Bad.cpp" OR NOT err MATCHES "game/util/Bad.h" OR NOT err MATCHES "BadUi.cpp"
+   OR err MATCHES "Fine")
   message(FATAL_ERROR "the layer check named the wrong files:\n${err}")
 endif()

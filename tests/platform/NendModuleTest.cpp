@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/ads/NendModule.h"
-#include "engine/base/Director.h"
+#include "engine/director/Director.h"
 #include "engine/event/EventCustom.h"
 #include "engine/event/EventDispatcher.h"
 #include "engine/jni/JniHelper.h"

@@ -4,16 +4,15 @@
 #include <memory>
 
 #include "engine/ads/NendModule.h"
-#include "engine/backends/audio/AudioEngine.h"
-#include "engine/backends/audio/RecordingAudioDevice.h"
-#include "engine/backends/http/HttpClient.h"
-#include "engine/backends/http/HttpRequest.h"
-#include "engine/backends/http/ScriptedHttpTransport.h"
-#include "engine/backends/webview/WebView.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/audio/RecordingAudioDevice.h"
 #include "engine/base/LookupAudit.h"
 #include "engine/editor/ActionManagerEx.h"
 #include "engine/editor/ArmatureDataManager.h"
 #include "engine/editor/GUIReader.h"
+#include "engine/network/HttpClient.h"
+#include "engine/network/HttpRequest.h"
+#include "engine/network/ScriptedHttpTransport.h"
 #include "engine/node/Scene.h"
 #include "engine/node/SpriteFrame.h"
 #include "engine/node/SpriteFrameCache.h"
@@ -22,6 +21,8 @@
 #include "engine/renderer/FontMetrics.h"
 #include "engine/renderer/TextureCache.h"
 #include "engine/testing/SceneTestDriver.h"
+#include "engine/webview/WebView.h"
+#include "game/app/DesignSize.h"
 #include "tests/support/TempDir.h"
 
 namespace engine {
@@ -42,7 +43,7 @@ TEST(EngineReset, AResetLeavesNothingATestSetBehind) {
   TempDir dir;
   dir.write("se_pop.ogg", "ogg");
   dir.write("chick.ExportJson", kArmature);
-  SceneTestDriver driver;
+  SceneTestDriver driver(kDesignSize);
   Director::getInstance()->runWithScene(Scene::create());
   driver.step();
 
@@ -109,7 +110,7 @@ TEST(EngineReset, AResetLeavesNothingATestSetBehind) {
 TEST(EngineReset, TheDriverWritesOnlyIntoATemporaryFolderItRemoves) {
   std::string writable;
   {
-    SceneTestDriver driver;
+    SceneTestDriver driver(kDesignSize);
     writable = FileUtils::getInstance()->getWritablePath();
     UserDefault::getInstance()->setBoolForKey("sound_on", false);
     ASSERT_TRUE(UserDefault::getInstance()->flush());

@@ -2,9 +2,10 @@
 
 #include <vector>
 
-#include "engine/base/Director.h"
+#include "engine/director/Director.h"
 #include "engine/node/Scene.h"
 #include "engine/testing/SceneTestDriver.h"
+#include "game/app/DesignSize.h"
 #include "tests/support/GameClock.h"
 
 namespace {
@@ -24,7 +25,7 @@ class ClockWatcher : public engine::Node {
 };
 
 TEST(GameClock, TheSecondTurnsOverEverySixtiethFrameAndAJumpTakesOneFrame) {
-  engine::SceneTestDriver driver;
+  engine::SceneTestDriver driver(kDesignSize);
   engine::Scene* scene = engine::Scene::create();
   ClockWatcher* watcher = ClockWatcher::create();
   scene->addChild(watcher);

@@ -4,11 +4,12 @@
 #include <filesystem>
 
 #include "engine/backends/image/PngCodec.h"
-#include "engine/base/Director.h"
+#include "engine/director/Director.h"
 #include "engine/node/Label.h"
 #include "engine/node/LayerColor.h"
 #include "engine/node/Scene.h"
 #include "engine/platform/FileUtils.h"
+#include "game/app/DesignSize.h"
 #include "tests/support/ScreenTest.h"
 #include "tests/support/Screenshot.h"
 
@@ -60,7 +61,7 @@ TEST_F(ScreenKitTest, AScreenshotIsAWindowSizedPngOfTheRunningScene) {
 }
 
 TEST(Screenshot, WithoutARunningSceneNothingIsWritten) {
-  SceneTestDriver driver;
+  SceneTestDriver driver(kDesignSize);
   const std::string path = FileUtils::getInstance()->getWritablePath() + "none.png";
   EXPECT_FALSE(saveScreenshot(path));
   EXPECT_FALSE(std::filesystem::exists(path));

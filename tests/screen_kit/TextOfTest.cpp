@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/base/Director.h"
+#include "engine/director/Director.h"
 #include "engine/menu/Menu.h"
 #include "engine/menu/MenuItemLabel.h"
 #include "engine/node/Label.h"
@@ -15,6 +15,7 @@
 #include "engine/ui/RichText.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextBMFont.h"
+#include "game/app/DesignSize.h"
 
 namespace engine {
 namespace {
@@ -25,7 +26,7 @@ Node* named(Node* node, const char* name) {
 }
 
 TEST(TextOf, ReadsEveryKindOfLabelByPath) {
-  SceneTestDriver driver;
+  SceneTestDriver driver(kDesignSize);
   Scene* scene = Scene::create();
   ui::RichText* rich = ui::RichText::create();
   rich->pushBackElement(ui::RichElementText::create(0, Color3B(), 255, "x", "", 20));

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/base/Director.h"
+#include "engine/director/Director.h"
 #include "engine/editor/GUIReader.h"
 #include "engine/event/EventDispatcher.h"
 #include "engine/event/EventListenerTouchOneByOne.h"
@@ -15,6 +15,7 @@
 #include "engine/node/Scene.h"
 #include "engine/testing/SceneTestDriver.h"
 #include "engine/ui/Widget.h"
+#include "game/app/DesignSize.h"
 
 namespace engine {
 namespace {
@@ -70,7 +71,7 @@ class TouchByNameTest : public ::testing::Test {
     scene->addChild(dialog, 10);
   }
 
-  SceneTestDriver driver;
+  SceneTestDriver driver{kDesignSize};
   Scene* scene = nullptr;
   ui::Widget* bar = nullptr;
   std::vector<std::string> events;

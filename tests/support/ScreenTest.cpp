@@ -1,9 +1,10 @@
 #include "tests/support/ScreenTest.h"
 
 #include "engine/backends/Backends.h"
-#include "engine/base/Director.h"
 #include "engine/base/LookupAudit.h"
+#include "engine/director/Director.h"
 #include "engine/renderer/ImageManifest.h"
+#include "game/app/DesignSize.h"
 #include "tests/support/Screenshot.h"
 
 namespace {
@@ -15,7 +16,7 @@ bool expectReached(const std::string& fault) {
 }  // namespace
 
 void ScreenTest::SetUp() {
-  mDriver = std::make_unique<engine::SceneTestDriver>();
+  mDriver = std::make_unique<engine::SceneTestDriver>(kDesignSize);
   engine::Backends::install();
   engine::Director::getInstance()->setRenderer(nullptr);
   loadImageManifest();

@@ -7,7 +7,7 @@
 #include "engine/backends/Backends.h"
 #include "engine/backends/image/PngCodec.h"
 #include "engine/backends/render/SoftwareRenderer.h"
-#include "engine/base/Director.h"
+#include "engine/director/Director.h"
 #include "engine/node/Scene.h"
 
 bool saveScreenshot(const std::string& path) {

@@ -4,7 +4,7 @@
 
 // A fresh directory under the system's temporary directory, removed with everything in it on destruction.
 class TempDir {
-public:
+ public:
   TempDir();
   ~TempDir();
   TempDir(const TempDir&) = delete;
@@ -15,6 +15,6 @@ public:
   // Writes a file below the directory (creating its parents) and returns its full path.
   std::string write(const std::string& relative, const std::string& content) const;
 
-private:
+ private:
   std::string mPath;
 };

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <memory>
 
-#include "engine/backends/audio/AudioEngine.h"
-#include "engine/backends/audio/RecordingAudioDevice.h"
-#include "engine/base/Director.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/audio/RecordingAudioDevice.h"
+#include "engine/director/Director.h"
 #include "engine/node/LayerColor.h"
 #include "engine/node/Scene.h"
 #include "engine/platform/FileUtils.h"

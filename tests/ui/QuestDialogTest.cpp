@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "engine/base/Director.h"
+#include "engine/director/Director.h"
 #include "engine/node/Scene.h"
 #include "engine/node/Sprite.h"
 #include "engine/ui/Text.h"

@@ -1,13 +1,14 @@
 #include "tests/ui/UiFixture.h"
 
-#include "engine/backends/audio/AudioEngine.h"
-#include "engine/base/Director.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/director/Director.h"
 #include "engine/platform/FileUtils.h"
+#include "game/app/DesignSize.h"
 #include "game/ui/AudioManager.h"
 
 void UiFixture::SetUp() {
   SaveSandboxTest::SetUp();
-  driver = std::make_unique<engine::SceneTestDriver>();
+  driver = std::make_unique<engine::SceneTestDriver>(kDesignSize);
   engine::FileUtils::getInstance()->setSearchPaths({res.path()});
   auto device = std::make_unique<engine::RecordingAudioDevice>();
   audio = device.get();

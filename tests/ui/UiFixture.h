@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/backends/audio/RecordingAudioDevice.h"
+#include "engine/audio/RecordingAudioDevice.h"
 #include "engine/node/Scene.h"
 #include "engine/testing/SceneTestDriver.h"
 #include "tests/support/SaveSandboxTest.h"

@@ -8,7 +8,7 @@
 #include "engine/backends/Backends.h"
 #include "engine/backends/image/PngCodec.h"
 #include "engine/backends/render/SoftwareRenderer.h"
-#include "engine/base/Director.h"
+#include "engine/director/Director.h"
 #include "engine/node/DrawNode.h"
 #include "engine/node/LayerColor.h"
 #include "engine/node/Sprite.h"

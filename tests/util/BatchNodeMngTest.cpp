@@ -4,13 +4,14 @@
 #include "engine/node/SpriteBatchNode.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/testing/SceneTestDriver.h"
+#include "game/app/DesignSize.h"
 #include "game/util/BatchNodeMng.h"
 #include "tests/support/TempDir.h"
 
 using swutil::BatchNodeMng;
 
 TEST(BatchNodeMng, OneNodePerImageOnTheLayer) {
-  engine::SceneTestDriver driver;
+  engine::SceneTestDriver driver(kDesignSize);
   TempDir dir;
   dir.write("wave_00.png", "not really a png");
   dir.write("other.png", "x");

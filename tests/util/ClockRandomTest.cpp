@@ -16,7 +16,10 @@ TEST(Clock, SourceAndZoneAreReplaceable) {
 }
 
 TEST(Random, UniformStaysBelowOneAndPickIsModulo) {
-  struct Case { long raw; float expected; };
+  struct Case {
+    long raw;
+    float expected;
+  };
   const Case cases[] = {{0, 0.0f}, {1073741824, 0.5f}, {2147483647, 0.99999994f}};
   for (const auto& c : cases) {
     Random::setLrand48ForTest([&] { return c.raw; });

@@ -6,6 +6,7 @@
 
 #include "engine/node/Node.h"
 #include "engine/testing/SceneTestDriver.h"
+#include "game/app/DesignSize.h"
 #include "game/util/Clock.h"
 #include "game/util/Math.h"
 #include "game/util/Random.h"
@@ -104,7 +105,7 @@ TEST(Timer, CountsMillisecondsOnTheGameClock) {
 }
 
 TEST(Math, MakeRect) {
-  engine::SceneTestDriver driver;
+  engine::SceneTestDriver driver(kDesignSize);
   Math* m = Math::getInstance();
   struct Case {
     engine::Size size;

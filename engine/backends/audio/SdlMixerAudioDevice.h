@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/backends/audio/AudioDevice.h"
+#include "engine/audio/AudioDevice.h"
 
 struct Mix_Chunk;
 struct _Mix_Music;

@@ -8,7 +8,7 @@
 #include <thread>
 #include <vector>
 
-#include "engine/backends/http/HttpTransport.h"
+#include "engine/network/HttpTransport.h"
 
 namespace engine {
 

@@ -5,6 +5,9 @@
 
 namespace engine {
 
+class DrawList;
+class RenderPool;
+
 // x' = a x + c y + tx, y' = b x + d y + ty, into pixel space (origin top-left, y down).
 struct PixelTransform {
   float a = 1, b = 0, c = 0, d = 1;
@@ -30,7 +33,8 @@ struct PixelRect {
 };
 
 // An RGBA raster that everything on screen is drawn into, in software. Pixels are kept premultiplied;
-// sampling is at pixel centres, blending is source-over. Drawing is limited to the clip rectangle.
+// sampling is at pixel centres, blending is source-over. Drawing is limited to the clip rectangle. The
+// drawing calls composite at once; a frame records a DrawList and composites it in bands instead.
 class Framebuffer {
  public:
   Framebuffer() = default;
@@ -59,10 +63,17 @@ class Framebuffer {
   // A line `width` pixels wide (at least one).
   void drawLine(float x0, float y0, float x1, float y1, float width, PixelColor color);
 
+  // Composites `list` (recorded for this size; the clip here does not apply) in horizontal bands shared out
+  // over the pool's threads: more bands than threads, so uneven bands leave no thread idle.
+  void composite(const DrawList& list, RenderPool& pool);
+
   // Straight-alpha RGBA copy, rows top first.
   std::vector<uint8_t> toStraightRgba() const;
 
  private:
+  // An empty list of this size under the clip.
+  DrawList clippedList() const;
+
   int mWidth = 0;
   int mHeight = 0;
   int mClipX0 = 0, mClipY0 = 0, mClipX1 = 0, mClipY1 = 0;

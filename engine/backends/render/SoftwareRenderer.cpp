@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/backends/webview/WebView.h"
 #include "engine/platform/GLView.h"
 #include "engine/renderer/Texture2D.h"
+#include "engine/webview/WebView.h"
 
 namespace engine {
 
@@ -98,33 +98,38 @@ std::vector<Vec2> placeholderOutline(PlaceholderHint::Shape shape, float w, floa
 
 }  // namespace
 
-SoftwareRenderer::SoftwareRenderer() = default;
+SoftwareRenderer::SoftwareRenderer() : mThreads(RenderPool::defaultThreadCount()) {}
 SoftwareRenderer::~SoftwareRenderer() = default;
 
 void SoftwareRenderer::beginFrame(const GLView* view) {
-  const int width = view ? static_cast<int>(std::lround(view->getFrameSize().width)) : 640;
-  const int height = view ? static_cast<int>(std::lround(view->getFrameSize().height)) : 1136;
+  const Size frameSize = view ? view->getFrameSize() : Size::ZERO;  // no view, nothing to show
+  const int width = static_cast<int>(std::lround(frameSize.width));
+  const int height = static_cast<int>(std::lround(frameSize.height));
   if (mFrame.width() != width || mFrame.height() != height) mFrame.resize(width, height);
   mFrame.resetClip();
-  mFrame.clear(PixelColor{0, 0, 0, 255});
+  mFrameList.reset(width, height);
+  mFrameList.fill(PixelColor{0, 0, 0, 255});
   const Rect viewPort = view ? view->getViewPortRect() : Rect(0, 0, float(width), float(height));
   const float sx = view ? view->getScaleX() : 1.0f;
   const float sy = view ? view->getScaleY() : 1.0f;
   const float h = static_cast<float>(height);
   // Design points (y up) to frame pixels (y down).
-  mFrame.setClip(
+  mFrameList.setClip(PixelRect{
       static_cast<int>(std::floor(viewPort.getMinX())), static_cast<int>(std::floor(h - viewPort.getMaxY())),
-      static_cast<int>(std::ceil(viewPort.getMaxX())), static_cast<int>(std::ceil(h - viewPort.getMinY())));
-  Target frame{
-      &mFrame, makeTransform(sx, 0, 0, -sy, viewPort.origin.x, h - viewPort.origin.y), mFrame.getClip(), {}};
+      static_cast<int>(std::ceil(viewPort.getMaxX())), static_cast<int>(std::ceil(h - viewPort.getMinY()))});
+  Target frame{&mFrame,
+               &mFrameList,
+               makeTransform(sx, 0, 0, -sy, viewPort.origin.x, h - viewPort.origin.y),
+               mFrameList.getClip(),
+               {}};
   mTargets.insert(mTargets.begin(), frame);
   mInFrame = true;
 }
 
 void SoftwareRenderer::endFrame() {
   if (!mInFrame) return;
-  mFrame.resetClip();
   drawWebViews();
+  composite(mFrame, mFrameList);
   mTargets.erase(std::remove_if(mTargets.begin(), mTargets.end(),
                                 [this](const Target& t) { return t.buffer == &mFrame; }),
                  mTargets.end());
@@ -151,9 +156,8 @@ void SoftwareRenderer::drawQuad(const Texture2D* texture, const Rect& textureRec
                      transform, color);
     return;
   }
-  const int w = texture->getPixelsWide(), h = texture->getPixelsHigh();
-  const std::vector<uint8_t>& pixels = texture->getPixels();
-  if (texture->isPlaceholder() || w <= 0 || h <= 0 || pixels.size() != static_cast<size_t>(w) * h * 4) {
+  std::shared_ptr<const SourceImage> image = texture->isPlaceholder() ? nullptr : sourceOf(*texture);
+  if (!image) {
     drawPlaceholder(texture->getPath(), texture->getPlaceholderHint(), size, transform, color);
     return;
   }
@@ -162,12 +166,22 @@ void SoftwareRenderer::drawQuad(const Texture2D* texture, const Rect& textureRec
   const AffineTransform texelToNode = makeTransform(size.width / textureRect.size.width, 0, 0,
                                                     -size.height / textureRect.size.height, 0, size.height);
   const AffineTransform m = toPixel(transform).concat(texelToNode);
-  current().buffer->drawImage(PixelSource{pixels.data(), w, h, false},
-                              static_cast<int>(std::lround(textureRect.origin.x)),
-                              static_cast<int>(std::lround(textureRect.origin.y)),
-                              static_cast<int>(std::lround(textureRect.size.width)),
-                              static_cast<int>(std::lround(textureRect.size.height)), pixelTransform(m),
-                              pixelColor(color), texture->isAliased());
+  current().list->drawImage(std::move(image), static_cast<int>(std::lround(textureRect.origin.x)),
+                            static_cast<int>(std::lround(textureRect.origin.y)),
+                            static_cast<int>(std::lround(textureRect.size.width)),
+                            static_cast<int>(std::lround(textureRect.size.height)), pixelTransform(m),
+                            pixelColor(color), texture->isAliased());
+}
+
+std::shared_ptr<const SourceImage> SoftwareRenderer::sourceOf(const Texture2D& texture) {
+  if (const std::shared_ptr<const void>& made = texture.getRendererData())
+    return std::static_pointer_cast<const SourceImage>(made);
+  const std::vector<uint8_t>& pixels = texture.getPixels();
+  const int w = texture.getPixelsWide(), h = texture.getPixelsHigh();
+  if (w <= 0 || h <= 0 || pixels.size() != size_t(w) * h * 4) return nullptr;
+  std::shared_ptr<const SourceImage> image = SourceImage::fromRgba(pixels.data(), pixels.size(), w, h);
+  texture.setRendererData(image);
+  return image;
 }
 
 void SoftwareRenderer::drawPlaceholder(const std::string& name, const PlaceholderHint& hint, const Size& size,
@@ -212,7 +226,7 @@ void SoftwareRenderer::drawSolidPolygon(const std::vector<Vec2>& points, const A
     xy.push_back(q.x);
     xy.push_back(q.y);
   }
-  current().buffer->fillPolygon(xy.data(), static_cast<int>(points.size()), pixelColor(color));
+  current().list->fillPolygon(xy.data(), static_cast<int>(points.size()), pixelColor(color));
 }
 
 void SoftwareRenderer::drawSegment(const Vec2& from, const Vec2& to, float width,
@@ -220,15 +234,15 @@ void SoftwareRenderer::drawSegment(const Vec2& from, const Vec2& to, float width
   if (mTargets.empty()) return;
   const AffineTransform m = toPixel(transform);
   const Vec2 a = m.apply(from), b = m.apply(to);
-  current().buffer->drawLine(a.x, a.y, b.x, b.y, width * uniformScale(m), pixelColor(color));
+  current().list->drawLine(a.x, a.y, b.x, b.y, width * uniformScale(m), pixelColor(color));
 }
 
 void SoftwareRenderer::drawText(const TextRun& run, const AffineTransform& transform, const Color4B& color) {
   drawLabelText(run.text, run.fontName, run.fontSize, run.origin, run.lineHeight, transform, color);
 }
 
-const TextBitmap& SoftwareRenderer::textBitmap(const std::string& text, const std::string& font,
-                                               float pixelSize) {
+std::shared_ptr<const SourceImage> SoftwareRenderer::textImage(const std::string& text,
+                                                               const std::string& font, float pixelSize) {
   std::string key = font;
   key += '\x1f';
   key += std::to_string(pixelSize);
@@ -236,11 +250,14 @@ const TextBitmap& SoftwareRenderer::textBitmap(const std::string& text, const st
   key += text;
   auto it = mTextCache.find(key);
   if (it == mTextCache.end()) {
-    CachedText entry{FreeTypeText::getInstance()->rasterize(text, font, pixelSize, TextAlign::Left), 0};
+    const TextBitmap bitmap = FreeTypeText::getInstance()->rasterize(text, font, pixelSize, TextAlign::Left);
+    CachedText entry{SourceImage::fromCoverage(bitmap.coverage.data(), bitmap.coverage.size(), bitmap.width,
+                                               bitmap.height),
+                     0};
     it = mTextCache.emplace(std::move(key), std::move(entry)).first;
   }
   it->second.lastUsed = mFramesDrawn;
-  return it->second.bitmap;
+  return it->second.image;
 }
 
 void SoftwareRenderer::drawLabelText(const std::string& text, const std::string& font, float size,
@@ -253,36 +270,39 @@ void SoftwareRenderer::drawLabelText(const std::string& text, const std::string&
   // Quarter-pixel steps keep the cache small while text stays sharp at the drawn size.
   // Text scaled far up is drawn from a bitmap of at most kMaxTextPixelSize and magnified.
   const float pixelSize = std::clamp(std::round(size * scale * 4.0f) / 4.0f, 1.0f, kMaxTextPixelSize);
-  const TextBitmap& bitmap = textBitmap(text, font, pixelSize);
-  if (bitmap.width == 0 || bitmap.height == 0) return;
+  std::shared_ptr<const SourceImage> bitmap = textImage(text, font, pixelSize);
+  if (!bitmap) return;
   const float q = pixelSize / size;
   // Bitmap pixels (y down, top of the line box first) to node points.
   const AffineTransform bitmapToNode = makeTransform(1 / q, 0, 0, -1 / q, origin.x, origin.y + lineHeight);
-  current().buffer->drawImage(PixelSource{bitmap.coverage.data(), bitmap.width, bitmap.height, true}, 0, 0,
-                              bitmap.width, bitmap.height, pixelTransform(m.concat(bitmapToNode)),
-                              pixelColor(color), false);
+  const int w = bitmap->width(), h = bitmap->height();
+  current().list->drawImage(std::move(bitmap), 0, 0, w, h, pixelTransform(m.concat(bitmapToNode)),
+                            pixelColor(color), false);
 }
 
 void SoftwareRenderer::drawWebViews() {
   const float kAddressSize = 18;
+  DrawList& frame = mFrameList;
+  frame.setClip(PixelRect{0, 0, frame.width(), frame.height()});
   for (const WebView* view : WebView::getLiveViews()) {
     const WebView::PixelRect& r = view->getRect();
     if (!view->isVisible() || r.width <= 0 || r.height <= 0) continue;
     const float x0 = float(r.x), y0 = float(r.y), x1 = float(r.x + r.width), y1 = float(r.y + r.height);
     const float panel[] = {x0, y0, x1, y0, x1, y1, x0, y1};
-    mFrame.fillPolygon(panel, 4, PixelColor{248, 248, 244, 255});
+    frame.fillPolygon(panel, 4, PixelColor{248, 248, 244, 255});
     const PixelColor frameColor{90, 90, 90, 255};
-    mFrame.drawLine(x0, y0 + 1, x1, y0 + 1, 3, frameColor);
-    mFrame.drawLine(x1 - 1, y0, x1 - 1, y1, 3, frameColor);
-    mFrame.drawLine(x1, y1 - 1, x0, y1 - 1, 3, frameColor);
-    mFrame.drawLine(x0 + 1, y1, x0 + 1, y0, 3, frameColor);
+    frame.drawLine(x0, y0 + 1, x1, y0 + 1, 3, frameColor);
+    frame.drawLine(x1 - 1, y0, x1 - 1, y1, 3, frameColor);
+    frame.drawLine(x1, y1 - 1, x0, y1 - 1, 3, frameColor);
+    frame.drawLine(x0 + 1, y1, x0 + 1, y0, 3, frameColor);
     if (view->getURL().empty()) continue;
-    const TextBitmap& address = textBitmap(view->getURL(), kPlaceholderFont, kAddressSize);
-    mFrame.setClip(r.x + 4, r.y + 4, r.x + r.width - 4, r.y + r.height - 4);
-    mFrame.drawImage(PixelSource{address.coverage.data(), address.width, address.height, true}, 0, 0,
-                     address.width, address.height, PixelTransform{1, 0, 0, 1, x0 + 10, y0 + 10},
-                     PixelColor{40, 40, 120, 255}, true);
-    mFrame.resetClip();
+    std::shared_ptr<const SourceImage> address = textImage(view->getURL(), kPlaceholderFont, kAddressSize);
+    if (!address) continue;
+    frame.setClip(PixelRect{r.x + 4, r.y + 4, r.x + r.width - 4, r.y + r.height - 4});
+    const int w = address->width(), h = address->height();
+    frame.drawImage(std::move(address), 0, 0, w, h, PixelTransform{1, 0, 0, 1, x0 + 10, y0 + 10},
+                    PixelColor{40, 40, 120, 255}, true);
+    frame.setClip(PixelRect{0, 0, frame.width(), frame.height()});
   }
 }
 
@@ -302,7 +322,7 @@ bool SoftwareRenderer::pushClipRect(const Rect& designRect) {
   // NaN or negative sizes give an empty clip.
   if (!(designRect.size.width > 0 && designRect.size.height > 0)) clip.x1 = clip.x0;
   target.clips.push_back(clip);
-  target.buffer->setClip(clip);
+  target.list->setClip(clip);
   return clip.x1 > clip.x0 && clip.y1 > clip.y0;
 }
 
@@ -312,15 +332,18 @@ void SoftwareRenderer::popClipRect() {
   Target& target = current();
   target.clips.pop_back();
   const PixelRect& clip = target.clips.empty() ? target.bounds : target.clips.back();
-  target.buffer->setClip(clip);
+  target.list->setClip(clip);
 }
 
 void SoftwareRenderer::beginRenderTarget(int width, int height, const Color4B& clear) {
   mTargetBuffers.emplace_back(std::max(0, width), std::max(0, height));
   Framebuffer& buffer = mTargetBuffers.back();
-  buffer.clear(pixelColor(clear));
-  mTargets.push_back(
-      Target{&buffer, makeTransform(1, 0, 0, -1, 0, static_cast<float>(height)), buffer.getClip(), {}});
+  mTargetLists.emplace_back();
+  DrawList& list = mTargetLists.back();
+  list.reset(buffer.width(), buffer.height());
+  list.fill(pixelColor(clear));
+  mTargets.push_back(Target{
+      &buffer, &list, makeTransform(1, 0, 0, -1, 0, static_cast<float>(height)), buffer.getClip(), {}});
 }
 
 void SoftwareRenderer::endRenderTarget(std::vector<uint8_t>* rgba) {
@@ -328,9 +351,11 @@ void SoftwareRenderer::endRenderTarget(std::vector<uint8_t>* rgba) {
     if (rgba) rgba->clear();
     return;
   }
+  composite(mTargetBuffers.back(), mTargetLists.back());
   if (rgba) *rgba = mTargetBuffers.back().toStraightRgba();
   mTargets.pop_back();
   mTargetBuffers.pop_back();
+  mTargetLists.pop_back();
 }
 
 bool SoftwareRenderer::readPixels(std::vector<uint8_t>* rgba, int* width, int* height) {
@@ -339,6 +364,18 @@ bool SoftwareRenderer::readPixels(std::vector<uint8_t>* rgba, int* width, int* h
   *width = mFrame.width();
   *height = mFrame.height();
   return true;
+}
+
+void SoftwareRenderer::setThreadCount(int threads) {
+  mThreads = threads > 0 ? std::min(threads, RenderPool::kMaxThreads) : RenderPool::defaultThreadCount();
+}
+
+void SoftwareRenderer::composite(Framebuffer& buffer, const DrawList& list) {
+  if (!mPool || mPool->getThreadCount() != mThreads) {
+    mPool.reset();
+    mPool = std::make_unique<RenderPool>(mThreads);
+  }
+  buffer.composite(list, *mPool);
 }
 
 }  // namespace engine

@@ -1,0 +1,7 @@
+#include "engine/audio/AudioDevice.h"
+
+namespace engine {
+
+AudioDevice::~AudioDevice() = default;
+
+}  // namespace engine

@@ -1,7 +1,0 @@
-#include "engine/backends/audio/AudioDevice.h"
-
-namespace engine {
-
-AudioDevice::~AudioDevice() = default;
-
-}  // namespace engine

@@ -1,9 +1,0 @@
-#include "engine/backends/webview/WebViewDelegate.h"
-
-namespace engine {
-
-WebViewDelegate::~WebViewDelegate() = default;
-
-void WebViewDelegate::onScriptMessage(WebView*, const std::string&) {}
-
-}  // namespace engine

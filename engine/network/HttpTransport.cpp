@@ -1,0 +1,7 @@
+#include "engine/network/HttpTransport.h"
+
+namespace engine {
+
+HttpTransport::~HttpTransport() = default;
+
+}  // namespace engine
