@@ -14,7 +14,7 @@ constexpr int kFontSize = 28;
 constexpr float kLineWidth = 616, kLineHeight = 400;
 }  // namespace
 
-GenericDialog::GenericDialog(const DialogData& row) : mRow(row), mMessage(row.message ? row.message : "") {}
+GenericDialog::GenericDialog(const DialogData& row) : mRow(&row), mMessage(row.message ? row.message : "") {}
 
 GenericDialog* GenericDialog::create(const DialogData& row) {
   return engine::createWith(new GenericDialog(row), [](GenericDialog* d) { return d->init(); });
@@ -24,8 +24,9 @@ bool GenericDialog::init() {
   if (!DialogBase::init()) return false;
   DialogButtons::addWindow(this);
   DialogButtons::add(
-      this, mRow.type, [this] { onClickYes(); }, [this] { onClickNo(); });
-  if (mRow.builder) mRow.builder(this);
+      this, mRow->type, [this] { onClickYes(); }, [this] { onClickNo(); });
+  if (mRow->builder) mRow->builder(this);
+  mRow = nullptr;
   return true;
 }
 

@@ -58,7 +58,8 @@ class GenericDialog : public DialogBase {
   bool init() override;
 
  private:
-  const DialogData& mRow;
+  // The row, only while the dialog is being made.
+  const DialogData* mRow;
   std::string mMessage;
   SeType mDecisionSe = kSeDecide;
   SeType mShowSe = kSeWindowOpen;
