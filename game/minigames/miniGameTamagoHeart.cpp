@@ -47,7 +47,7 @@ std::string miniGameTamagoHeart::lifeTimeText() {
   const time64 elapsed =
       std::clamp<time64>(Clock::now() - save->getMiniGameLastTime(), 0, kRecoverySeconds - 1);
   const int left = static_cast<int>(kRecoverySeconds - 1 - elapsed);
-  char text[8];
+  char text[16];  // room for any int, so the compiler sees no truncation
   std::snprintf(text, sizeof text, "%02d:%02d", left / 60, left % 60);
   return text;
 }

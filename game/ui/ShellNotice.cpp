@@ -1,15 +1,27 @@
 #include "game/ui/ShellNotice.h"
 
-#include "engine/base/Log.h"
+#include "engine/director/Director.h"
+#include "game/ui/DialogContent.h"
+#include "game/ui/GenericDialog.h"
 
 namespace {
 
-constexpr const char* kNames[] = {"network error", "LINE app missing", "Twitter client missing",
-                                  "screenshot failed"};
+// By Kind.
+const DialogData* const kRows[] = {&DialogContent::kNoNetwork, &DialogContent::kLineAppMissing,
+                                   &DialogContent::kTwitterAppMissing, &DialogContent::kScreenshotFailed};
 
 }  // namespace
 
 void ShellNotice::show(Kind kind, const std::function<void()>& closed) {
-  engine::log("ShellNotice", "notice: %s", kNames[kind]);
-  if (closed) closed();
+  GenericDialog* dialog =
+      engine::Director::getInstance()->getRunningScene() ? GenericDialog::create(*kRows[kind]) : nullptr;
+  if (!dialog) {
+    // Nothing to show it on: the caller still goes on as after the player's answer.
+    if (closed) closed();
+    return;
+  }
+  dialog->setCallback([closed](DialogButton) {
+    if (closed) closed();
+  });
+  dialog->show();
 }

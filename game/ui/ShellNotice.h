@@ -2,9 +2,7 @@
 
 #include <functional>
 
-// The notices the shell's services give the player. Each is a yes-only row of the dialog-content table;
-// until the dialogs are in, show() only logs the notice and calls `closed` at once, as the dialog's
-// button will.
+// The notices the shell's services give the player, each a yes-only row of the dialog-content table.
 class ShellNotice {
  public:
   enum Kind {
@@ -14,6 +12,7 @@ class ShellNotice {
     kScreenshotFailed,   // the screenshot file was not written
   };
 
-  // Shows the notice; `closed` (may be empty) runs once when the player closes it.
+  // Shows the notice over the running scene; `closed` (may be empty) runs once when the player closes it,
+  // or at once when no scene runs.
   static void show(Kind kind, const std::function<void()>& closed);
 };

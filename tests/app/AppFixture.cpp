@@ -1,7 +1,10 @@
 #include "tests/app/AppFixture.h"
 
+#include "engine/director/Director.h"
+#include "engine/node/Scene.h"
 #include "game/platform/AppInterface.h"
 #include "game/platform/SnsIF.h"
+#include "game/ui/GenericDialog.h"
 #include "game/ui/HttpManager.h"
 #include "game/ui/SoundTable.h"
 #include "tests/platform/JvmHarness.h"
@@ -25,4 +28,17 @@ void AppFixture::TearDown() {
 
 std::string AppFixture::takeJava() {
   return JvmHarness::takeLog();
+}
+
+bool AppFixture::closeNotice() {
+  engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+  if (!scene) return false;
+  for (engine::Node* child : scene->getChildren()) {
+    if (auto* notice = dynamic_cast<GenericDialog*>(child)) {
+      notice->onClickYes();
+      driver->step(30);
+      return true;
+    }
+  }
+  return false;
 }

@@ -15,6 +15,9 @@ class AppFixture : public UiFixture {
 
   // The Java calls since the last take, one "method|arg|..." per line.
   std::string takeJava();
+  // Answers yes on the notice dialog over the running scene and steps until it has gone; false when
+  // none is shown.
+  bool closeNotice();
 
   CallbackRecorder recorder;
 };

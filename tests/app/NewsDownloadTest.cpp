@@ -31,6 +31,7 @@ class NewsDownloadTest : public AppFixture {
     std::vector<bool> results;
     NewsDownload::start([&results](bool ok) { results.push_back(ok); });
     driver->step(3);
+    if (results.empty()) closeNotice();  // a failure waits for the network notice to be closed
     return results;
   }
   std::string news() const { return ServerUrl::forPath(ServerUrl::kNews); }

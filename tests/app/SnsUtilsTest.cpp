@@ -47,10 +47,10 @@ TEST_F(SnsUtilsTest, WithoutTheAppThePostEndsAtOnceWithFalseAndNoFlash) {
     p.post(&recorder);
     EXPECT_EQ(recorder.take(),
               std::string(p.name) == "LINE" ? "onLineFinised|false" : "onTweetFinised|false");
+    EXPECT_TRUE(closeNotice()) << p.name;  // the app-missing notice, and no flash
     EXPECT_EQ(scene->getChildrenCount(), 0u) << p.name;
     EXPECT_EQ(takeJava(), p.appCheck);
   }
-  EXPECT_TRUE(effects().empty());
 }
 
 TEST_F(SnsUtilsTest, AnOldPictureIsNeverPostedAndAFailedShotEndsThePostWithFalse) {
@@ -61,6 +61,7 @@ TEST_F(SnsUtilsTest, AnOldPictureIsNeverPostedAndAFailedShotEndsThePostWithFalse
     p.post(&recorder);  // no picture encoder: the shot cannot be written
     EXPECT_FALSE(engine::FileUtils::getInstance()->isFileExist(writable(pictureOf(p))));
     driver->step(40);
+    EXPECT_TRUE(closeNotice());  // the failed-screenshot notice ends the post
     EXPECT_EQ(recorder.take(),
               std::string(p.name) == "LINE" ? "onLineFinised|false" : "onTweetFinised|false");
     EXPECT_EQ(takeJava().find(p.postMethod), std::string::npos);
