@@ -11,6 +11,7 @@
 #include "engine/action/Sequence.h"
 #include "engine/action/Spawn.h"
 #include "engine/base/Create.h"
+#include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/editor/TimelineAction.h"
 #include "engine/menu/MenuItemImage.h"
@@ -177,6 +178,7 @@ void TopMenuLayer::initButtons(engine::ui::Widget* layout) {
         formatted(kBaseOff, row.status), formatted(kBaseOn, row.status), formatted(kBaseNot, row.status),
         [this](engine::Ref* sender) { onClickMainMenu(sender); });
     item->setTag(row.status);
+    item->setName(row.widget);
     if (engine::Node* place = widget->getChildByName("btn_base_off"))
       item->setPosition(mMenu->convertToNodeSpace(widget->convertToWorldSpace(place->getPosition())));
     mMenu->addChild(item);
@@ -263,12 +265,12 @@ engine::ui::Widget* TopMenuLayer::infoChild(const char* name) const {
 }
 
 void TopMenuLayer::onClickMainMenu(engine::Ref* sender) {
-  if (mBusy) return;
-  auto* item = static_cast<engine::Node*>(sender);
-  const auto status = static_cast<ETopMenuLayerStatus>(item->getTag());
-  if (!TopMenuScenes::has(status)) {
-    TopMenuScenes::create(status);  // logs the missing scene
-    if (mButtons.count(mStatus)) mMenu->setSelection(mButtons[mStatus].item);
+  const auto status = static_cast<ETopMenuLayerStatus>(static_cast<engine::Node*>(sender)->getTag());
+  if (mBusy || !TopMenuScenes::has(status)) {
+    if (!mBusy) engine::log("TopMenuLayer", "menu button %d has no scene yet", static_cast<int>(status));
+    // The radio menu has moved its selection to the ignored item; the scene's own button stays selected.
+    auto own = mButtons.find(mStatus);
+    if (own != mButtons.end()) mMenu->setSelection(own->second.item);
     return;
   }
   mBusy = true;
@@ -390,8 +392,8 @@ void TopMenuLayer::setRadioItemEnabled(ETopMenuLayerStatus status, bool enabled)
   setShown(button.btnNot, !enabled);
 }
 
-tagMenuButton TopMenuLayer::getOtherButton() const {
-  auto found = mButtons.find(ETopMenuLayerStatus_Etc);
+tagMenuButton TopMenuLayer::getButton(ETopMenuLayerStatus status) const {
+  auto found = mButtons.find(status);
   return found == mButtons.end() ? tagMenuButton() : found->second;
 }
 

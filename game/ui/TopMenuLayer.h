@@ -56,7 +56,9 @@ class TopMenuLayer : public engine::Layer {
   // Hides or shows the news layout, the buttons, the strip behind them and every badge.
   void buttonHidden(bool hide);
   void setRadioItemEnabled(ETopMenuLayerStatus status, bool enabled);
-  tagMenuButton getOtherButton() const;
+  tagMenuButton getOtherButton() const { return getButton(ETopMenuLayerStatus_Etc); }
+  // A copy of the status's button; empty for an unknown status.
+  tagMenuButton getButton(ETopMenuLayerStatus status) const;
   // With the news switch off every news widget is hidden; otherwise enabled shows the news button (new or
   // plain, by chkInfoNew) and "post", disabled shows "btn_not" and "post_not".
   void setInfoButtonEnabled(bool enabled);
