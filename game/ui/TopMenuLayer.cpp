@@ -300,6 +300,7 @@ void TopMenuLayer::onClickInfoButton(engine::Ref* sender, TouchType type) {
   engine::ui::Widget* off = infoChild(kInfoOff);
   switch (type) {
     case TouchType::BEGAN:
+      setShown(on, true);
       setAlpha(on, 255);
       break;
     case TouchType::CANCELED:

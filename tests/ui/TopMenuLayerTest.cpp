@@ -308,20 +308,46 @@ TEST_F(TopMenuLayerTest, TheNewsWidgetsFollowTheSwitchTheReadFlagsAndEnabling) {
   }
 }
 
-TEST_F(TopMenuLayerTest, AnOfflineNewsTapShowsTheNoticeAndLeavesTheBarWorking) {
+TEST_F(TopMenuLayerTest, AnOfflineNewsTapShowsTheNoticeFlashesTheButtonAndLeavesTheBarWorking) {
   registerScenes();
   SaveData::getInstance()->infoEnabled = true;
   JvmHarness::setResult("checkNetwork", "false");
   TopMenuLayer* bar = addBar(ETopMenuLayerStatus_Yokeijo);
   ASSERT_TRUE(bar);
-  ASSERT_TRUE(tap("btn_info/btn_off", bar));
-  step(3);
-  EXPECT_EQ(buttonEvents(), std::vector<std::string>{"おしらせ"});
+  engine::Node* on = bar->getInfoLayout()->getChildByName("btn_on");
+  engine::Node* off = bar->getInfoLayout()->getChildByName("btn_off");
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    ASSERT_TRUE(tap("btn_info/btn_off", bar));
+    EXPECT_FALSE(bar->isBusy());
+    EXPECT_TRUE(on->isVisible());
+    EXPECT_EQ(on->getOpacity(), 255);
+    EXPECT_EQ(off->getOpacity(), 0);
+    step(15);  // the flash's end puts the plain button back
+    EXPECT_EQ(on->getOpacity(), 0);
+    EXPECT_EQ(off->getOpacity(), 255);
+  }
+  EXPECT_EQ(buttonEvents(), (std::vector<std::string>{"おしらせ", "おしらせ"}));
   EXPECT_TRUE(transport->requestedUrls().empty());
-  EXPECT_FALSE(bar->isBusy());
   EXPECT_FALSE(bar->getInfoDialog());
   ASSERT_TRUE(tap("btn_shop", bar));
   EXPECT_EQ(made, std::vector<int>{ETopMenuLayerStatus_Shop});
+}
+
+TEST_F(TopMenuLayerTest, ANewsPressDraggedOffTheButtonIsCancelled) {
+  SaveData::getInstance()->infoEnabled = true;
+  TopMenuLayer* bar = addBar(ETopMenuLayerStatus_Yokeijo);
+  ASSERT_TRUE(bar);
+  engine::Node* on = bar->getInfoLayout()->getChildByName("btn_on");
+  ASSERT_TRUE(press("btn_info/btn_off", 1, bar));
+  EXPECT_EQ(on->getOpacity(), 255);
+  driver().touchMove(engine::Vec2(320, 600));
+  driver().touchUp(engine::Vec2(320, 600));
+  step();
+  EXPECT_EQ(on->getOpacity(), 0);
+  EXPECT_FALSE(bar->isBusy());
+  EXPECT_TRUE(buttonEvents().empty());
+  EXPECT_TRUE(transport->requestedUrls().empty());
 }
 
 TEST_F(TopMenuLayerTest, AFailedNewsDownloadLeavesTheBarWorking) {
