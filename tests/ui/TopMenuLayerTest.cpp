@@ -123,10 +123,7 @@ class TopMenuLayerTest : public ScreenTest {
     return shown;
   }
   static std::string news() { return ServerUrl::forPath(ServerUrl::kNews); }
-  size_t replacements() const { return driver().sceneChanges().size() - changesBefore; }
-  engine::SceneTestDriver& driver() const {
-    return const_cast<TopMenuLayerTest*>(this)->ScreenTest::driver();
-  }
+  size_t replacements() { return driver().sceneChanges().size() - changesBefore; }
 
   ServerSetting setting{"http://menu.test"};
   MemorySaveStorage storage;
