@@ -230,6 +230,10 @@ TEST_F(NazoCharaTest, TheSideWalkStaysWithinItsBoundsAndEndsAfterItsTimer) {
   EXPECT_FLOAT_EQ(navi->getArmature()->getRotationSkewY(), 180.0f) << "it turned at the left end";
   EXPECT_EQ(navi->getState(), ECharaState_YokoWalk);
   ASSERT_TRUE(stepUntil(navi, ECharaState_Yoko, 20));
+  navi->startSpeakAction(ECharaState_Yoko);
+  step(30);
+  EXPECT_TRUE(navi->getBalloon()->isVisible());
+  screenshot("boil_navigator_side_speech");
 }
 
 }  // namespace
