@@ -246,6 +246,20 @@ void LoginDialog::after(float delay, const std::function<void()>& then) {
 }
 
 void LoginDialog::update(float) {
+  // States that wait and then open the next step.
+  static const struct {
+    ESpinState state;
+    float delay;
+    void (LoginDialog::*then)();
+  } kWaits[] = {{ESpin_ShowPrize, kPrizeDelay, &LoginDialog::showPrize},
+                {ESpin_PrizeShown, kResultDelay, &LoginDialog::showResultDialog},
+                {ESpin_NoNetwork, kNoNetworkDelay, &LoginDialog::showNoNetworkDialog}};
+  for (const auto& wait : kWaits) {
+    if (wait.state != mSpinState) continue;
+    after(wait.delay, [this, then = wait.then] { (this->*then)(); });
+    mSpinState = ESpin_Idle;
+    return;
+  }
   AudioManager* audio = AudioManager::getInstance();
   engine::ui::Widget* wheel = mRoulette[mRouletteIndex];
   switch (mSpinState) {
@@ -280,18 +294,6 @@ void LoginDialog::update(float) {
       IFActionManagerEx::getInstance()->playActionByName(kTimelineFile, kShakeTimeline);
       if (mArmature) mArmature->getAnimation()->play(kShakeMovement);
       mSpinState = ESpin_ShowPrize;
-      break;
-    case ESpin_ShowPrize:
-      after(kPrizeDelay, [this] { showPrize(); });
-      mSpinState = ESpin_Idle;
-      break;
-    case ESpin_PrizeShown:
-      after(kResultDelay, [this] { showResultDialog(); });
-      mSpinState = ESpin_Idle;
-      break;
-    case ESpin_NoNetwork:
-      after(kNoNetworkDelay, [this] { showNoNetworkDialog(); });
-      mSpinState = ESpin_Idle;
       break;
     default:
       break;
