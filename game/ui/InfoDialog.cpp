@@ -1,19 +1,15 @@
 #include "game/ui/InfoDialog.h"
 
-#include "engine/action/EaseBackOut.h"
-#include "engine/action/ScaleTo.h"
 #include "engine/base/Create.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
-#include "engine/event/EventDispatcher.h"
-#include "engine/event/EventListenerTouchOneByOne.h"
-#include "engine/node/LayerColor.h"
 #include "engine/ui/Widget.h"
 #include "game/data/Quest.h"
 #include "game/data/SaveData.h"
 #include "game/ui/AudioManager.h"
 #include "game/ui/IFGUIReader.h"
 #include "game/ui/IFWebView.h"
+#include "game/ui/QuestDialog.h"
 #include "game/ui/ServerUrl.h"
 
 namespace {
@@ -21,6 +17,7 @@ namespace {
 constexpr const char* kLayout = "common/news/brindo2_news_1.json";
 constexpr SeType kSePage = static_cast<SeType>(2);
 constexpr EQuest kNewsQuest = EQuest_InfoDialog;
+constexpr float kQuestShowDuration = 0.5f;
 constexpr const char* kShowWebView = "InfoDialog.showWebView";
 
 using TouchType = engine::ui::Widget::TouchEventType;
@@ -40,25 +37,21 @@ void whenTapped(engine::ui::Widget* widget, const std::function<void()>& action)
 }  // namespace
 
 InfoDialog* InfoDialog::create() {
-  return engine::createWith(new InfoDialog(), [](InfoDialog* d) { return d->initDialog(); });
+  return engine::createWith(new InfoDialog(), [](InfoDialog* d) { return d->init(); });
 }
 
 InfoDialog::~InfoDialog() {
   if (mWebView) mWebView->destroy();
 }
 
-bool InfoDialog::initDialog() {
-  if (!Layer::init()) return false;
+bool InfoDialog::init() {
+  if (!NotRemoveDialog::init()) return false;
   mLayout = IFGUIReader::getInstance()->widgetFromJsonFile(kLayout);
-  if (!mLayout) return false;
-  engine::Size win = engine::Director::getInstance()->getWinSize();
-  addChild(engine::LayerColor::create(engine::Color4B(0, 0, 0, 153), win.width, win.height), 0);
+  if (!mLayout) {
+    removeFromParentAndCleanup(true);
+    return false;
+  }
   addChild(mLayout, 1);
-
-  auto* swallow = engine::EventListenerTouchOneByOne::create();
-  swallow->setSwallowTouches(true);
-  swallow->onTouchBegan = [this](engine::Touch*, engine::Event*) { return isVisible(); };
-  getEventDispatcher()->addEventListenerWithSceneGraphPriority(swallow, this);
 
   whenTapped(child(mLayout, "cancel"), [this] { onCancel(); });
   mLeft = child(mLayout, "news_l");
@@ -70,6 +63,7 @@ bool InfoDialog::initDialog() {
   mWebView->setDelegate(this);
   if (engine::ui::Widget* frame = child(mLayout, "news_00")) {
     frame->setVisible(false);
+    engine::Size win = engine::Director::getInstance()->getWinSize();
     engine::Rect box = frame->getBoundingBox();
     engine::Vec2 bottomLeft = mLayout->convertToWorldSpace(box.origin);
     engine::Vec2 topRight = mLayout->convertToWorldSpace(
@@ -107,13 +101,9 @@ void InfoDialog::loadPage(const std::string& path) {
 
 void InfoDialog::show() {
   resetPages();
-  mClosing = false;
-  setVisible(true);
-  AudioManager::getInstance()->playSe(kSeWindowOpen);
-  mLayout->stopAllActions();
-  mLayout->setScale(0.0f);
-  mLayout->runAction(engine::EaseBackOut::create(engine::ScaleTo::create(kShowDuration, 1.0f)));
-  scheduleOnce([this](float) { mWebView->setVisibility(!mClosing); }, kShowDuration, kShowWebView);
+  unschedule(kShowWebView);
+  NotRemoveDialog::show(kShowDuration);
+  scheduleOnce([this](float) { mWebView->setVisibility(!isClosing()); }, kShowDuration, kShowWebView);
 }
 
 void InfoDialog::close() {
@@ -121,10 +111,9 @@ void InfoDialog::close() {
     mCallback = nullptr;
     callback();
   }
-  mClosing = true;
   unschedule(kShowWebView);
   mWebView->setVisibility(false);
-  setVisible(false);
+  NotRemoveDialog::close();
 }
 
 void InfoDialog::turnPage(int delta) {
@@ -137,18 +126,14 @@ void InfoDialog::turnPage(int delta) {
 }
 
 void InfoDialog::onCancel() {
-  if (mClosing) return;
+  if (isClosing()) return;
   AudioManager::getInstance()->playSe(kSeCancel);
   mWebView->setVisibility(false);
   close();
   if (Quest::isShowClearDialog(kNewsQuest)) {
     Quest::setIsAchieveQuest(kNewsQuest, true);
-    openQuestDialog();
+    if (QuestDialog* quest = QuestDialog::create(kNewsQuest, true, true, true))
+      quest->show(kQuestShowDuration);
   }
   if (Quest::isShowClearNetwork(kNewsQuest)) Quest::setIsAchieveQuest(kNewsQuest, false);
-}
-
-void InfoDialog::openQuestDialog() {
-  // The quest window is not in yet; the quest is already achieved and its badge lit.
-  engine::log("InfoDialog", "quest %d achieved", static_cast<int>(kNewsQuest));
 }

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/node/Layer.h"
 #include "engine/webview/WebViewDelegate.h"
+#include "game/ui/NotRemoveDialog.h"
 
 namespace engine {
 namespace ui {
@@ -16,21 +16,21 @@ class IFWebView;
 
 // The news window: one news page at a time in a web view set into the window's frame, paged with left
 // and right buttons; every page shown is marked read. Made once by its owner and shown again for each
-// download; it stays in the scene, hidden between uses, and swallows touches while shown.
-class InfoDialog : public engine::Layer, public engine::WebViewDelegate {
+// download; it stays in the running scene, hidden between uses.
+class InfoDialog : public NotRemoveDialog, public engine::WebViewDelegate {
  public:
   static constexpr float kShowDuration = 0.25f;
 
-  // Null when the window's layout cannot be loaded.
+  // Attached to the running scene and hidden; null when no scene runs or the layout cannot be loaded.
   static InfoDialog* create();
   ~InfoDialog() override;
 
   // Called once at the next close; set it before every show.
   void setCallback(const std::function<void()>& callback) { mCallback = callback; }
   // Starts again at page 0 of the current news list (marking it read and loading it), then springs the
-  // window in with sound effect 4; the web view appears after kShowDuration.
+  // window in over kShowDuration with sound effect 4; the web view appears once that has passed.
   virtual void show();
-  // Runs and forgets the close callback, then hides the window and the web view.
+  // Runs and forgets the close callback, then closes the window.
   virtual void close();
 
   int getPage() const { return mPage; }
@@ -39,7 +39,8 @@ class InfoDialog : public engine::Layer, public engine::WebViewDelegate {
 
  protected:
   InfoDialog() = default;
-  bool initDialog();
+  bool init() override;
+  void dismiss() override { close(); }
 
  private:
   // The news paths in the list's order.
@@ -49,8 +50,6 @@ class InfoDialog : public engine::Layer, public engine::WebViewDelegate {
   void loadPage(const std::string& path);
   void turnPage(int delta);
   void onCancel();
-  // Opens the news quest's achieved window over the scene.
-  static void openQuestDialog();
 
   IFWebView* mWebView = nullptr;
   engine::ui::Widget* mLayout = nullptr;
@@ -58,5 +57,4 @@ class InfoDialog : public engine::Layer, public engine::WebViewDelegate {
   engine::ui::Widget* mRight = nullptr;
   std::function<void()> mCallback;
   int mPage = 0;
-  bool mClosing = false;
 };

@@ -35,7 +35,6 @@ constexpr const char* kTimelineFile = "brindo2_mainmenu_1.json";
 constexpr const char* kInfoLabel = "おしらせ";
 constexpr const char* kBadgeImage = "common_new_00.png";
 constexpr const char* kFont = "shopnumber_r_00.fnt";
-constexpr int kDialogZOrder = 2000;
 
 struct MenuButtonRow {
   ETopMenuLayerStatus status;
@@ -352,10 +351,12 @@ void TopMenuLayer::onNewsDownloaded(bool ok) {
       mBusy = false;
       return;
     }
-    addChild(mInfoDialog, kDialogZOrder);
   }
-  // The window forgets its callback at each close.
-  mInfoDialog->setCallback([this] { onNewsClosed(); });
+  // The window lives in the scene and forgets its callback at each close; a bar gone by then is not called.
+  std::weak_ptr<bool> alive = mAlive;
+  mInfoDialog->setCallback([this, alive] {
+    if (!alive.expired()) onNewsClosed();
+  });
   mInfoDialog->show();
 }
 

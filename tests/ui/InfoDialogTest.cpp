@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/director/Director.h"
+#include "engine/node/LayerColor.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/GLView.h"
 #include "engine/renderer/ImageManifest.h"
@@ -14,6 +15,7 @@
 #include "game/data/SaveData.h"
 #include "game/data/SaveDataQuest.h"
 #include "game/ui/IFWebView.h"
+#include "game/ui/QuestDialog.h"
 #include "game/ui/SoundTable.h"
 #include "tests/support/Screenshot.h"
 #include "tests/ui/ShellTestSupport.h"
@@ -42,7 +44,6 @@ class InfoDialogTest : public UiFixture {
     if (!dialog) {
       dialog = InfoDialog::create();
       if (!dialog) return nullptr;
-      scene->addChild(dialog, 100);
     }
     dialog->show();
     driver->step(20);
@@ -52,6 +53,12 @@ class InfoDialogTest : public UiFixture {
   bool isRead(const std::string& path) const { return SaveData::getInstance()->infoList.at(path); }
   bool visible(const char* name) const { return dialog->getLayout()->getChildByName(name)->isVisible(); }
   std::string page(const std::string& path) const { return kBase + path; }
+  std::vector<QuestDialog*> questDialogs() const {
+    std::vector<QuestDialog*> found;
+    for (engine::Node* node : scene->getChildren())
+      if (auto* quest = dynamic_cast<QuestDialog*>(node)) found.push_back(quest);
+    return found;
+  }
 
   ServerSetting setting{kBase};
   InfoDialog* dialog = nullptr;
@@ -106,24 +113,42 @@ TEST_F(InfoDialogTest, TheWebViewAppearsAfterTheSpringInAndHidesOnClose) {
   SaveData::getInstance()->downloadSetInfo({"/a.html"});
   dialog = InfoDialog::create();
   ASSERT_TRUE(dialog);
-  scene->addChild(dialog, 100);
+  EXPECT_EQ(dialog->getParent(), scene);
+  EXPECT_EQ(dialog->getLocalZOrder(), ModalLayer::kShowZOrder);
   EXPECT_FALSE(dialog->isVisible());
   dialog->show();
   driver->step();
-  EXPECT_EQ(effects(), std::vector<int>{4});
+  EXPECT_EQ(effects(), std::vector<int>{4});  // once, from the base
   EXPECT_FALSE(dialog->getWebView()->isVisible());
   driver->step(int(InfoDialog::kShowDuration * 60) + 1);
   EXPECT_TRUE(dialog->getWebView()->isVisible());
+  EXPECT_FLOAT_EQ(dialog->getContentLayer()->getScale(), 1.0f);
+  EXPECT_EQ(dialog->getBgColorLayer()->getOpacity(), ModalLayer::kDimOpacity);
   int closed = 0;
   dialog->setCallback([&closed] { ++closed; });
   audio->clear();
   ASSERT_TRUE(driver->tapNode("cancel", dialog).empty());
   EXPECT_EQ(effects(), std::vector<int>{3});
   EXPECT_EQ(closed, 1);
-  EXPECT_FALSE(dialog->isVisible());
   EXPECT_FALSE(dialog->getWebView()->isVisible());
-  dialog->close();  // the callback was used up
+  EXPECT_TRUE(dialog->isClosing());
+  ASSERT_TRUE(driver->tapNode("cancel", dialog).empty());  // during the shrink: ignored
+  EXPECT_EQ(effects(), std::vector<int>{3});
+  driver->step(int(ModalLayer::kPopDuration * 60) + 2);
+  EXPECT_FALSE(dialog->isVisible());
+  EXPECT_EQ(dialog->getParent(), scene);  // hidden, not removed
+  dialog->close();                        // the callback was used up
   EXPECT_EQ(closed, 1);
+}
+
+TEST_F(InfoDialogTest, ClosedBeforeTheSpringInEndsTheWebViewStaysHidden) {
+  ASSERT_TRUE(shownWith({"/a.html"}));
+  dialog->show();
+  driver->step(2);
+  dialog->close();
+  driver->step(int(InfoDialog::kShowDuration * 60) + 2);
+  EXPECT_FALSE(dialog->getWebView()->isVisible());
+  EXPECT_FALSE(dialog->isVisible());
 }
 
 TEST_F(InfoDialogTest, ClosingAchievesTheNewsQuestOnce) {
@@ -134,10 +159,19 @@ TEST_F(InfoDialogTest, ClosingAchievesTheNewsQuestOnce) {
   EXPECT_TRUE(SaveData::getInstance()->getQuest()->getQuest(EQuest_InfoDialog));
   EXPECT_TRUE(SaveData::getInstance()->isAchieveQuest());
   EXPECT_FALSE(Quest::isShowClearDialog(EQuest_InfoDialog));
+  std::vector<QuestDialog*> quests = questDialogs();
+  ASSERT_EQ(quests.size(), 1u);
+  EXPECT_EQ(quests[0]->getQuestKind(), EQuest_InfoDialog);
+  EXPECT_TRUE(quests[0]->isVisible());
+  driver->step(40);  // its spring-in
+  ASSERT_TRUE(driver->tapNode("cancel", quests[0]).empty());
+  driver->step(30);
+  EXPECT_FALSE(quests[0]->isVisible());
   SaveData::getInstance()->setIsAchieveQuest(false);
   ASSERT_TRUE(shownWith({"/a.html"}));
   ASSERT_TRUE(driver->tapNode("cancel", dialog).empty());
   EXPECT_FALSE(SaveData::getInstance()->isAchieveQuest());  // a later close achieves nothing
+  EXPECT_EQ(questDialogs().size(), 1u);
 }
 
 TEST_F(InfoDialogTest, TheWebViewCoversTheFrameImageInFramePixels) {
