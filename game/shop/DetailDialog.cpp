@@ -241,9 +241,7 @@ void DetailDialog::update(float) {
 }
 
 void DetailDialog::answer(ShopDialogButton button) {
-  retain();
   if (mCallback) mCallback(button, mQuantity);
-  release();
 }
 
 void DetailDialog::closeNow() {

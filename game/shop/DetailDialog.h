@@ -69,7 +69,8 @@ class DetailDialog : public DialogBase {
   // Builds the window; false when it cannot.
   virtual bool buildLayout();
 
-  // The callback, when set, with this answer; the dialog stays alive for the call.
+  // The callback, when set, with this answer. Callers keep the dialog retained around it, since the
+  // callback may close it.
   void answer(ShopDialogButton button);
   // Closes at once, without the closing animation.
   void closeNow();

@@ -24,6 +24,7 @@ namespace {
 constexpr SeType kSeSaved = static_cast<SeType>(0);
 constexpr SeType kSeBought = static_cast<SeType>(12);
 constexpr SeType kSeRefused = static_cast<SeType>(13);
+constexpr EQuest kShareQuest = EQuest_Wall_Sns;
 constexpr float kButtonsY = 200, kShareY = 1013, kPopupSeconds = 0.5f;
 const char kTweetText[] =
     "ゲームアプリ「ポコリン☆むっぼ むっぼたまごとピヨラ姫」で、こんな壁紙をゲットしたよ！ #むっぼたまご";
@@ -201,14 +202,13 @@ void GoodsDetailDialog::onTweetFinised(bool success) {
 }
 
 void GoodsDetailDialog::clearShareQuest(float popupDelay) {
-  const EQuest quest = EQuest_Wall_Sns;
-  if (!Quest::isShowClearDialog(quest)) {
-    if (Quest::isShowClearNetwork(quest)) Quest::setIsAchieveQuest(quest, false);
+  if (!Quest::isShowClearDialog(kShareQuest)) {
+    if (Quest::isShowClearNetwork(kShareQuest)) Quest::setIsAchieveQuest(kShareQuest, false);
     return;
   }
-  Quest::setIsAchieveQuest(quest, true);
-  auto popup = [quest] {
-    if (QuestDialog* dialog = QuestDialog::create(quest, true, true, true)) dialog->show(kPopupSeconds);
+  Quest::setIsAchieveQuest(kShareQuest, true);
+  auto popup = [] {
+    if (QuestDialog* dialog = QuestDialog::create(kShareQuest, true, true, true)) dialog->show(kPopupSeconds);
   };
   engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
   if (popupDelay <= 0 || !scene) {

@@ -144,7 +144,7 @@ TEST_F(DetailDialogTest, CancelAnswersOnceWithItsSoundAndShrinksAway) {
 TEST_F(DetailDialogTest, ADialogWithoutCallbackStillAnswersAndCloses) {
   const ItemData* row = ShopItemDetail::getShopItem(ShopItemKinde_Food, 0);
   ASSERT_NE(row, nullptr);
-  DetailDialog* dialog = DetailDialog::create(*row);
+  DetailDialog* dialog = keep(DetailDialog::create(*row));
   ASSERT_NE(dialog, nullptr);
   dialog->show();
   stepSeconds(0.25f);

@@ -27,11 +27,11 @@ class GoodsDetailDialogTest : public ShopDialogFixture {
     PlatformIF::CommonIF::clearWallPaperSavedCallback(nullptr);
     ShopDialogFixture::TearDown();
   }
-  GoodsDetailDialog* openWall(int wall, bool owned) {
+  GoodsDetailDialog* openWall(int wall, bool owned, bool held = true) {
     if (owned) SaveData::getInstance()->setGalleryWall(static_cast<EItemWall>(wall));
     const ItemData* row = ShopItemDetail::getShopItem(ShopItemKinde_Goods, wall);
     EXPECT_NE(row, nullptr);
-    return row ? open(GoodsDetailDialog::create(*row)) : nullptr;
+    return row ? open(GoodsDetailDialog::create(*row), held) : nullptr;
   }
   GenericEmphasisDialog* question() const {
     for (engine::Node* node : scene->getChildren())
@@ -54,7 +54,8 @@ class GoodsDetailDialogTest : public ShopDialogFixture {
     EXPECT_NE(ask, nullptr);
     if (!ask) return nullptr;
     EXPECT_TRUE(tap("buttons/yes", ask));
-    EXPECT_EQ(ask->getParent(), nullptr) << "the question closes at once";
+    for (engine::Node* node : scene->getChildren())
+      EXPECT_EQ(dynamic_cast<GenericEmphasisDialog*>(node), nullptr) << "the question closes at once";
     return dialog;
   }
 };
@@ -146,7 +147,7 @@ TEST_F(GoodsDetailDialogTest, SavingAnOwnedWallpaperEndsWithTheSavedNoticeAndClo
 }
 
 TEST_F(GoodsDetailDialogTest, LateAnswersAfterTheDialogHasGoneReachNothing) {
-  GoodsDetailDialog* dialog = openWall(4, true);
+  GoodsDetailDialog* dialog = openWall(4, true, false);
   ASSERT_NE(dialog, nullptr);
   ASSERT_TRUE(tap("buttons/tweet", dialog));
   EXPECT_TRUE(dialog->isBusy());

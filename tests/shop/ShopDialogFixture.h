@@ -11,11 +11,25 @@
 // A purchase dialog test: records the answers and finds the notices the dialogs show.
 class ShopDialogFixture : public DialogFixture {
  protected:
-  // Sets the recording callback, shows the dialog and lets it pop in.
+  void TearDown() override {
+    for (engine::Node* dialog : kept) dialog->release();
+    DialogFixture::TearDown();
+  }
+  // Keeps the dialog alive to the end of the test, so it can be asked after it has gone.
   template <typename D>
-  D* open(D* dialog) {
+  D* keep(D* dialog) {
+    if (dialog) {
+      dialog->retain();
+      kept.push_back(dialog);
+    }
+    return dialog;
+  }
+  // Sets the recording callback, shows the dialog and lets it pop in; kept unless `held` is false.
+  template <typename D>
+  D* open(D* dialog, bool held = true) {
     EXPECT_NE(dialog, nullptr);
     if (!dialog) return nullptr;
+    if (held) keep(dialog);
     dialog->setCallback([this](ShopDialogButton button, int count) { answers.emplace_back(button, count); });
     dialog->show();
     stepSeconds(0.25f);
@@ -38,4 +52,5 @@ class ShopDialogFixture : public DialogFixture {
   }
 
   std::vector<std::pair<ShopDialogButton, int>> answers;
+  std::vector<engine::Node*> kept;
 };
