@@ -15,6 +15,7 @@
 #include "game/shop/ShopItemDetail.h"
 #include "game/ui/DialogContent.h"
 #include "game/ui/GenericEmphasisDialog.h"
+#include "game/ui/QuestDialog.h"
 #include "tests/shop/ShopDialogFixture.h"
 
 namespace {
@@ -39,6 +40,12 @@ class GoodsDetailDialogTest : public ShopDialogFixture {
         return dialog;
     return nullptr;
   }
+  bool questPopupShown() const {
+    for (engine::Node* node : scene->getChildren())
+      if (dynamic_cast<QuestDialog*>(node) && node->isVisible()) return true;
+    return false;
+  }
+  void shareOnLine(bool listed);
   static bool has(GoodsDetailDialog* dialog, const char* name) {
     engine::Node* menu = dialog->getContentLayer()->getChildByName("buttons");
     return menu->getChildByName(name) || dialog->getContentLayer()->getChildByName(name);
@@ -162,7 +169,8 @@ TEST_F(GoodsDetailDialogTest, LateAnswersAfterTheDialogHasGoneReachNothing) {
 }
 
 TEST_F(GoodsDetailDialogTest, ATweetShowsThePostedNoticeOnTheNextFrameAndClearsTheShareQuest) {
-  const bool questOpen = Quest::isShowClearDialog(EQuest_Wall_Sns);
+  SaveData::getInstance()->getQuest()->setQuestServer(EQuest_Wall_Sns, true);
+  ASSERT_TRUE(Quest::isShowClearDialog(EQuest_Wall_Sns));
   GoodsDetailDialog* dialog = openWall(4, true);
   ASSERT_NE(dialog, nullptr);
   ASSERT_TRUE(tap("buttons/tweet", dialog));
@@ -174,9 +182,8 @@ TEST_F(GoodsDetailDialogTest, ATweetShowsThePostedNoticeOnTheNextFrameAndClearsT
   EXPECT_EQ(notice()->getMessage(), DialogContent::kPosted.message);
   stepSeconds(0.25f);
   ASSERT_TRUE(answerNotice());
-  if (questOpen) {
-    EXPECT_TRUE(SaveData::getInstance()->getQuest()->getQuest(EQuest_Wall_Sns));
-  }
+  EXPECT_TRUE(SaveData::getInstance()->getQuest()->getQuest(EQuest_Wall_Sns));
+  EXPECT_TRUE(questPopupShown()) << "at once after a tweet";
 }
 
 TEST_F(GoodsDetailDialogTest, WithoutTheLineAppTheInstallNoticeHoldsTheButtonsUntilClosed) {
@@ -189,6 +196,29 @@ TEST_F(GoodsDetailDialogTest, WithoutTheLineAppTheInstallNoticeHoldsTheButtonsUn
   stepSeconds(0.25f);
   ASSERT_TRUE(answerNotice());
   EXPECT_FALSE(dialog->isBusy());
+}
+
+// A LINE share of an owned wallpaper with the share quest listed by the server or not.
+void GoodsDetailDialogTest::shareOnLine(bool listed) {
+  SaveData::getInstance()->getQuest()->setQuestServer(EQuest_Wall_Sns, listed);
+  GoodsDetailDialog* dialog = openWall(4, true);
+  ASSERT_NE(dialog, nullptr);
+  dialog->onLineFinised(true);
+  EXPECT_TRUE(SaveData::getInstance()->getQuest()->getQuest(EQuest_Wall_Sns));
+  EXPECT_EQ(SaveData::getInstance()->isAchieveQuest(), listed) << "the badge only for a listed quest";
+  EXPECT_FALSE(questPopupShown());
+  stepSeconds(0.9f);
+  EXPECT_FALSE(questPopupShown());
+  stepSeconds(0.2f);
+  EXPECT_EQ(questPopupShown(), listed) << "the popup a second later, only for a listed quest";
+}
+
+TEST_F(GoodsDetailDialogTest, ALineShareOfAListedShareQuestLightsTheBadgeAndShowsThePopupASecondLater) {
+  shareOnLine(true);
+}
+
+TEST_F(GoodsDetailDialogTest, ALineShareOfAHiddenShareQuestAchievesItQuietly) {
+  shareOnLine(false);
 }
 
 }  // namespace
