@@ -151,6 +151,7 @@ bool DetailDialog::buildLayout() {
 }
 
 void DetailDialog::show() {
+  if (getParent() && !isClosing()) return;
   AudioManager::getInstance()->playSe(kSeWindowOpen);
   DialogBase::show();
 }

@@ -31,7 +31,7 @@ class DetailDialog : public DialogBase {
 
   // Called with the answer and the quantity; may be empty.
   void setCallback(const Callback& callback) { mCallback = callback; }
-  // Sound effect 4, then the opening.
+  // Sound effect 4, then the opening; nothing while already shown.
   void show() override;
 
   // The purse this row is paid from: coins, bills, or 0 for rows not paid in either.

@@ -80,8 +80,27 @@ bool GoodsDetailDialog::buildLayout() {
 }
 
 void GoodsDetailDialog::show() {
+  if (getParent() && !isClosing()) return;
   AudioManager::getInstance()->playSe(kSeDecide);
   DialogBase::show();
+}
+
+template <typename Question>
+void GoodsDetailDialog::askThenSave(Question* question, bool purchasing) {
+  if (!question) {
+    setBusy(false);
+    return;
+  }
+  // Both kinds of question answer yes with 0.
+  question->setCallback([this, question, purchasing](auto button) {
+    if (button != 0) {
+      setBusy(false);
+      return;
+    }
+    question->setIsCloseAction(false);
+    saveToDevice(purchasing);
+  });
+  question->show();
 }
 
 void GoodsDetailDialog::onClickGoodsBuy() {
@@ -98,45 +117,19 @@ void GoodsDetailDialog::onClickGoodsBuy() {
   }
   mQuestion = DialogContent::kEmphasisBuyItem;
   mQuestion.red = ShopItemDetail::getItemName(ShopItemKinde_Goods, item.index);
-  GenericEmphasisDialog* question = GenericEmphasisDialog::create(mQuestion);
-  if (!question) {
-    setBusy(false);
-    return;
-  }
-  question->setCallback([this, question](EmphasisDialogButton button) {
-    if (button != EmphasisDialogButton_Yes) {
-      setBusy(false);
-      return;
-    }
-    question->setIsCloseAction(false);
-    setQuantity(1);
-    saveToDevice(true);
-  });
-  question->show();
+  askThenSave(GenericEmphasisDialog::create(mQuestion), true);
 }
 
 void GoodsDetailDialog::onClickSave() {
   if (isBusy() || isClosing()) return;
   setBusy(true);
   AudioManager::getInstance()->playSe(kSeDecide);
-  GenericDialog* question = GenericDialog::create(DialogContent::kWallSaveAsk);
-  if (!question) {
-    setBusy(false);
-    return;
-  }
-  question->setCallback([this, question](DialogButton button) {
-    if (button != DialogButton_Yes) {
-      setBusy(false);
-      return;
-    }
-    question->setIsCloseAction(false);
-    saveToDevice(false);
-  });
-  question->show();
+  askThenSave(GenericDialog::create(DialogContent::kWallSaveAsk), false);
 }
 
 void GoodsDetailDialog::saveToDevice(bool purchasing) {
   mPurchasing = purchasing;
+  if (purchasing) setQuantity(1);
   setBusy(true);
   PlatformIF::CommonIF::saveWallPaper(getPictureName(), this);
 }

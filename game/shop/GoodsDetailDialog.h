@@ -22,7 +22,7 @@ class GoodsDetailDialog : public DetailDialog,
   // Not shown yet; null when the layer cannot be made. The row must outlive the dialog.
   static GoodsDetailDialog* create(const ItemData& item);
 
-  // Sound effect 1, then the opening.
+  // Sound effect 1, then the opening; nothing while already shown.
   void show() override;
   // The end of a purchase: answers buy once the wallpaper is saved.
   void onClickBuy() override;
@@ -43,6 +43,9 @@ class GoodsDetailDialog : public DetailDialog,
   bool buildLayout() override;
 
  private:
+  // Shows the question; yes saves the picture to the device (as a purchase or not), no frees the buttons.
+  template <typename Question>
+  void askThenSave(Question* question, bool purchasing);
   // Asks the device to save the picture; busy until it answers.
   void saveToDevice(bool purchasing);
   // Quest 32 after a share: with its clear dialog it is achieved with the badge and its popup shows

@@ -130,6 +130,8 @@ TEST_F(DetailDialogTest, CancelAnswersOnceWithItsSoundAndShrinksAway) {
   DetailDialog* dialog = openRow(ShopItemKinde_Food, 1);
   ASSERT_NE(dialog, nullptr);
   EXPECT_EQ(takeEffects(), std::vector<int>{kSeWindowOpen});
+  dialog->show();
+  EXPECT_TRUE(takeEffects().empty()) << "showing a shown dialog again does nothing";
   screenshot("shop_detail_dialog");
   ASSERT_TRUE(tap("buttons/cancel", dialog));
   dialog->onClickCancel();
