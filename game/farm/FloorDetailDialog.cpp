@@ -1,6 +1,5 @@
 #include "game/farm/FloorDetailDialog.h"
 
-#include <cstdio>
 #include <string>
 
 #include "engine/action/EaseIn.h"
@@ -17,7 +16,7 @@
 #include "game/data/SaveData.h"
 #include "game/farm/FoodGauge.h"
 #include "game/farm/NiwatoriShopDialog.h"
-#include "game/farm/YokeijoText.h"
+#include "game/farm/YokeijoUi.h"
 #include "game/rules/YokeijoLaySchedule.h"
 #include "game/ui/AudioManager.h"
 #include "game/ui/DialogContent.h"
@@ -32,28 +31,6 @@ constexpr float kRowX = 319, kFirstRowY = 794, kRowStep = 130;
 constexpr float kTimeX = 369;
 constexpr SeType kSeDismiss = static_cast<SeType>(10);
 const char* const kCancelReturnKey = "cancel_return";
-
-std::string numbered(const char* format, int n) {
-  char name[64];
-  std::snprintf(name, sizeof name, format, n);
-  return name;
-}
-
-engine::Sprite* place(engine::Node* parent, const std::string& image, float x, float y,
-                      const engine::Vec2& anchor = engine::Vec2::ANCHOR_MIDDLE) {
-  engine::Sprite* sprite = engine::Sprite::create(image);
-  sprite->setAnchorPoint(anchor);
-  sprite->setPosition(x, y);
-  parent->addChild(sprite);
-  return sprite;
-}
-
-engine::Menu* menuWith(engine::Node* parent, engine::MenuItem* item, int z) {
-  engine::Menu* menu = engine::Menu::create(item, nullptr);
-  menu->setPosition(0, 0);
-  parent->addChild(menu, z);
-  return menu;
-}
 
 float rightOf(const engine::Node* node) {
   return node->getPosition().x + node->getContentSize().width * node->getScaleX();
@@ -80,15 +57,9 @@ bool FloorDetailDialog::init(int floorIndex, const BillChanged& updateBill) {
   if (!NotRemoveDialog::init()) return false;
   setVisible(false);
   mUpdateBill = updateBill;
-  engine::Sprite* bg = place(this, "ykj_floorwindow_bg_00.png", 320, 588);
+  engine::Sprite* bg = YokeijoUi::addSprite(this, "ykj_floorwindow_bg_00.png", {320, 588});
   bg->setLocalZOrder(-1);
-  if (isTutorialOver()) {
-    mCancel = engine::MenuItemImage::create("cancel_off_00.png", "cancel_on_00.png",
-                                            [this](engine::Ref*) { onClickCancel(); });
-    mCancel->setName("cancel");
-    mCancel->setPosition(588, 997);
-    menuWith(this, mCancel, 1)->setName("cancel_menu");
-  }
+  if (isTutorialOver()) mCancel = YokeijoUi::addCancel(this, {588, 997}, 1, [this] { onClickCancel(); });
   initLayout(floorIndex);
   scheduleUpdate();
   return true;
@@ -115,8 +86,8 @@ void FloorDetailDialog::initLayout(int floorIndex) {
   addFood(*floor);
   const auto& chickens = floor->getNiwatori();
   for (int i = 0; i < kRows; ++i) {
-    engine::Sprite* row = place(mContent, "ykj_floorwindow_listbg_00.png", kRowX,
-                                kFirstRowY - kRowStep * static_cast<float>(i));
+    engine::Sprite* row = YokeijoUi::addSprite(mContent, "ykj_floorwindow_listbg_00.png",
+                                               {kRowX, kFirstRowY - kRowStep * static_cast<float>(i)});
     row->setName("row_" + std::to_string(i));
     if (i < static_cast<int>(chickens.size())) {
       addChickenRow(row, i, chickens[i]->getType(), chickens[i]->getAge());
@@ -134,16 +105,16 @@ void FloorDetailDialog::addFloorNumber() {
   number->setAnchorPoint(engine::Vec2::ANCHOR_BOTTOM_LEFT);
   number->setPosition(81, 900);
   mContent->addChild(number);
-  place(mContent, "ykj_floorwindow_floornum_f_00.png", rightOf(number), 900,
-        engine::Vec2::ANCHOR_BOTTOM_LEFT);
+  YokeijoUi::addSprite(mContent, "ykj_floorwindow_floornum_f_00.png", {rightOf(number), 900}, 0,
+                       engine::Vec2::ANCHOR_BOTTOM_LEFT);
 }
 
 void FloorDetailDialog::addFood(const SaveDataYokeijo& floor) {
   const int food = floor.getFood();
   if (food >= 0 && food < EYokeijoFood_Max) {
-    place(mContent, numbered("ykj_food_icon_%02d_off.png", food), 314, 928);
-    place(mContent, numbered("ykj_floorwindow_foodname_%02d.png", food), kTimeX, 959,
-          engine::Vec2::ANCHOR_MIDDLE_LEFT);
+    YokeijoUi::addSprite(mContent, YokeijoUi::numbered("ykj_food_icon_%02d_off.png", food), {314, 928});
+    YokeijoUi::addSprite(mContent, YokeijoUi::numbered("ykj_floorwindow_foodname_%02d.png", food),
+                         {kTimeX, 959}, 0, engine::Vec2::ANCHOR_MIDDLE_LEFT);
   }
   mGauge = FoodGauge::create(floor.getFoodTime(),
                              ParameterNiwatoriData::getFoodEnabledTime(static_cast<EYokeijoFood>(food)));
@@ -151,16 +122,18 @@ void FloorDetailDialog::addFood(const SaveDataYokeijo& floor) {
   mGauge->setPosition(kTimeX, 929);
   mContent->addChild(mGauge);
 
-  mNoFood = place(mContent, "ykj_floorwindow_time_txt_00.png", kTimeX, 903, engine::Vec2::ANCHOR_MIDDLE_LEFT);
+  mNoFood = YokeijoUi::addSprite(mContent, "ykj_floorwindow_time_txt_00.png", {kTimeX, 903}, 0,
+                                 engine::Vec2::ANCHOR_MIDDLE_LEFT);
   mNoFood->setName("no_food");
-  mTimeLeft =
-      place(mContent, "ykj_floorwindow_time_nokori_00.png", kTimeX, 901, engine::Vec2::ANCHOR_MIDDLE_LEFT);
+  mTimeLeft = YokeijoUi::addSprite(mContent, "ykj_floorwindow_time_nokori_00.png", {kTimeX, 901}, 0,
+                                   engine::Vec2::ANCHOR_MIDDLE_LEFT);
   mTimeLeft->setName("time_left");
   mHours = engine::Label::createWithBMFont(kTimeFont, "0");
   mHours->setName("hours");
   mHours->setAnchorPoint(engine::Vec2::ANCHOR_MIDDLE_LEFT);
   mContent->addChild(mHours);
-  mHoursUnit = place(mContent, "ykj_floorwindow_time_00.png", 0, 901, engine::Vec2::ANCHOR_MIDDLE_LEFT);
+  mHoursUnit = YokeijoUi::addSprite(mContent, "ykj_floorwindow_time_00.png", {0, 901}, 0,
+                                    engine::Vec2::ANCHOR_MIDDLE_LEFT);
   mMinutes = engine::Label::createWithBMFont(kTimeFont, "00");
   mMinutes->setName("minutes");
   mMinutes->setAnchorPoint(engine::Vec2::ANCHOR_MIDDLE_LEFT);
@@ -168,30 +141,30 @@ void FloorDetailDialog::addFood(const SaveDataYokeijo& floor) {
 }
 
 void FloorDetailDialog::addChickenRow(engine::Node* row, int index, int breed, int age) {
-  place(row, numbered("ykj_niwa_img_%02d.png", breed), 75, 70)->setScale(0.8f);
-  place(row, numbered("ykj_floorwindow_age_%02d.png", age), 75, 19);
-  place(row, numbered("ykj_niwa_name_%02d.png", breed), 249, 95);
-  YokeijoText::addComment(row, engine::Vec2(153, 73),
-                          ParameterNiwatoriData::getComment(static_cast<ENiwatoriType>(breed)), 24, 36);
+  YokeijoUi::addSprite(row, YokeijoUi::numbered("ykj_niwa_img_%02d.png", breed), {75, 70})->setScale(0.8f);
+  YokeijoUi::addSprite(row, YokeijoUi::numbered("ykj_floorwindow_age_%02d.png", age), {75, 19});
+  YokeijoUi::addSprite(row, YokeijoUi::numbered("ykj_niwa_name_%02d.png", breed), {249, 95});
+  YokeijoUi::addComment(row, engine::Vec2(153, 73),
+                        ParameterNiwatoriData::getComment(static_cast<ENiwatoriType>(breed)), 24, 36);
   auto* sell = engine::MenuItemImage::create("ykj_sell_off_00.png", "ykj_sell_on_00.png",
                                              [this, index](engine::Ref*) { onClickSell(index); });
   sell->setName("sell");
   sell->setTag(index);
   sell->setPosition(456, 61);
-  menuWith(row, sell, 0)->setName("menu");
+  YokeijoUi::addMenu(row, sell, 0)->setName("menu");
 }
 
 void FloorDetailDialog::addEmptyRow(engine::Node* row) {
-  place(row, "ykj_niwa_img_empty_00.png", 77, 63);
+  YokeijoUi::addSprite(row, "ykj_niwa_img_empty_00.png", {77, 63});
   auto* hire = engine::MenuItemImage::create("ykj_buy_off_00.png", "ykj_buy_on_00.png",
                                              [this](engine::Ref*) { onClickHire(); });
   hire->setName("hire");
   hire->setPosition(456, 61);
-  menuWith(row, hire, 0)->setName("menu");
+  YokeijoUi::addMenu(row, hire, 0)->setName("menu");
 }
 
 void FloorDetailDialog::addTutorialMarker() {
-  mMarker = place(mContent, "tutorial_icon_01.png", 507, 581);
+  mMarker = YokeijoUi::addSprite(mContent, "tutorial_icon_01.png", {507, 581});
   mMarker->setName("tutorial_marker");
   const engine::Vec2 bob(0, 16);
   mMarker->runAction(engine::RepeatForever::create(
@@ -221,8 +194,8 @@ void FloorDetailDialog::refreshTime() {
                              static_cast<engine::Node*>(mHoursUnit), static_cast<engine::Node*>(mMinutes)})
     part->setVisible(left);
   if (!left) return;
-  mHours->setString(YokeijoText::hours(rest));
-  mMinutes->setString(YokeijoText::minutes(rest));
+  mHours->setString(YokeijoUi::hours(rest));
+  mMinutes->setString(YokeijoUi::minutes(rest));
   const float y = mTimeLeft->getPosition().y;
   mHours->setPosition(rightOf(mTimeLeft), y);
   mHoursUnit->setPosition(rightOf(mHours), y);

@@ -21,7 +21,7 @@
 #include "game/data/SaveData.h"
 #include "game/farm/FoodGauge.h"
 #include "game/farm/YokeijoChange.h"
-#include "game/farm/YokeijoText.h"
+#include "game/farm/YokeijoUi.h"
 #include "game/platform/GoogleAnalytics.h"
 #include "game/rules/YokeijoLaySchedule.h"
 #include "game/ui/AudioManager.h"
@@ -58,13 +58,6 @@ constexpr float kRowX = 57;
 const char* const kTimeFont = "ykj_nummber_r_00.fnt";
 constexpr SeType kSeSilent = static_cast<SeType>(0);
 
-engine::Sprite* place(engine::Node* parent, const char* image, float x, float y, int z) {
-  engine::Sprite* sprite = engine::Sprite::create(image);
-  sprite->setPosition(x, y);
-  parent->addChild(sprite, z);
-  return sprite;
-}
-
 }  // namespace
 
 FoodDetailDialog* FoodDetailDialog::create(int floorIndex, FoodGauge* gauge) {
@@ -79,16 +72,10 @@ FoodDetailDialog::~FoodDetailDialog() {
 bool FoodDetailDialog::init(int floorIndex, FoodGauge* gauge) {
   if (!NotRemoveDialog::init()) return false;
   setVisible(false);
-  place(this, "ykj_esa_bg_00.png", 320, 599, -1);
-  auto* cancel = engine::MenuItemImage::create("cancel_off_00.png", "cancel_on_00.png", [this](engine::Ref*) {
+  YokeijoUi::addSprite(this, "ykj_esa_bg_00.png", {320, 599}, -1);
+  YokeijoUi::addCancel(this, {588, 1063}, 1, [this] {
     if (!mBusy) answerOnce(kSeCancel, [] {});
   });
-  cancel->setName("cancel");
-  cancel->setPosition(588, 1063);
-  engine::Menu* menu = engine::Menu::create(cancel, nullptr);
-  menu->setName("cancel_menu");
-  menu->setPosition(0, 0);
-  addChild(menu, 1);
   initLayout(floorIndex, gauge);
   scheduleUpdate();
   return true;
@@ -145,9 +132,9 @@ void FoodDetailDialog::addFoodRow(engine::Node* menu, int food, int currentFood)
   button->setName(name);
   button->setPosition(x + 261, y + 70);
   menu->addChild(button, 3);
-  place(mContent, row.picture, x + 67, y + 71, 4);
-  place(mContent, row.name, x + 259, y + 106, 4);
-  YokeijoText::addComment(mContent, engine::Vec2(x + 139, y + 78), row.description, 24, 30);
+  YokeijoUi::addSprite(mContent, row.picture, {x + 67, y + 71}, 4);
+  YokeijoUi::addSprite(mContent, row.name, {x + 259, y + 106}, 4);
+  YokeijoUi::addComment(mContent, engine::Vec2(x + 139, y + 78), row.description, 24, 30);
   const int stock = SaveData::getInstance()->getFoodNum(type);
   char count[16];
   std::snprintf(count, sizeof count, "%02d", stock);
@@ -155,31 +142,31 @@ void FoodDetailDialog::addFoodRow(engine::Node* menu, int food, int currentFood)
   stockLabel->setName("stock_" + std::to_string(food));
   stockLabel->setPosition(x + 468, y + 32);
   mContent->addChild(stockLabel, 4);
-  place(mContent, "ykj_esa_temochi_01.png", x + 505, y + 24, 4);
+  YokeijoUi::addSprite(mContent, "ykj_esa_temochi_01.png", {x + 505, y + 24}, 4);
   if (stock == 0) {
     const engine::Size size = button->getContentSize();
     engine::LayerColor* shade =
         engine::LayerColor::create(engine::Color4B(0, 0, 0, 50), size.width, size.height);
     shade->setPosition(x, y);
     mContent->addChild(shade, 5);
-    place(mContent, "ykj_esa_empty_00.png", x + 390, y + 30, 6);
+    YokeijoUi::addSprite(mContent, "ykj_esa_empty_00.png", {x + 390, y + 30}, 6);
   }
   if (food != currentFood) return;
-  place(mContent, "ykj_esa_on_00.png", x + 274, y + 102, 4);
-  place(mContent, "ykj_esa_now_00.png", x + 26, y + 118, 6);
-  place(mContent, "ykj_esa_time_nokori_00.png", x + 427, y + 120, 6);
-  place(mContent, "ykj_esa_time_ten_00.png", x + 476, y + 120, 6);
+  YokeijoUi::addSprite(mContent, "ykj_esa_on_00.png", {x + 274, y + 102}, 4);
+  YokeijoUi::addSprite(mContent, "ykj_esa_now_00.png", {x + 26, y + 118}, 6);
+  YokeijoUi::addSprite(mContent, "ykj_esa_time_nokori_00.png", {x + 427, y + 120}, 6);
+  YokeijoUi::addSprite(mContent, "ykj_esa_time_ten_00.png", {x + 476, y + 120}, 6);
   addTimeLabels(x, y);
 }
 
 void FoodDetailDialog::addTimeLabels(float x, float y) {
   const time64 rest = restTime();
-  mHours = engine::Label::createWithBMFont(kTimeFont, YokeijoText::hours(rest));
+  mHours = engine::Label::createWithBMFont(kTimeFont, YokeijoUi::hours(rest));
   mHours->setName("hours");
   mHours->setAnchorPoint(engine::Vec2::ANCHOR_BOTTOM_LEFT);
   mHours->setPosition(x + 456, y + 111);
   mContent->addChild(mHours, 6);
-  mMinutes = engine::Label::createWithBMFont(kTimeFont, YokeijoText::minutes(rest));
+  mMinutes = engine::Label::createWithBMFont(kTimeFont, YokeijoUi::minutes(rest));
   mMinutes->setName("minutes");
   mMinutes->setAnchorPoint(engine::Vec2::ANCHOR_BOTTOM_LEFT);
   mMinutes->setPosition(x + 482, y + 111);
@@ -197,8 +184,8 @@ void FoodDetailDialog::update(float) {
 void FoodDetailDialog::refreshTime() {
   if (!mHours || !mMinutes) return;
   const time64 rest = restTime();
-  mHours->setString(YokeijoText::hours(rest));
-  mMinutes->setString(YokeijoText::minutes(rest));
+  mHours->setString(YokeijoUi::hours(rest));
+  mMinutes->setString(YokeijoUi::minutes(rest));
 }
 
 void FoodDetailDialog::onClickFood(EYokeijoFood food) {

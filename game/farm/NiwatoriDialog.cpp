@@ -1,6 +1,5 @@
 #include "game/farm/NiwatoriDialog.h"
 
-#include <cstdio>
 #include <string>
 
 #include "engine/base/Create.h"
@@ -10,7 +9,7 @@
 #include "engine/node/Sprite.h"
 #include "game/data/ParameterNiwatoriData.h"
 #include "game/data/SaveData.h"
-#include "game/farm/YokeijoText.h"
+#include "game/farm/YokeijoUi.h"
 #include "game/ui/DialogContent.h"
 #include "game/ui/GenericDialog.h"
 #include "game/ui/TapjoyDialog.h"
@@ -18,18 +17,6 @@
 namespace {
 constexpr float kOfferPop = 0.4f;
 
-std::string breedImage(const char* format, int breed) {
-  char name[64];
-  std::snprintf(name, sizeof name, format, breed);
-  return name;
-}
-
-engine::Sprite* place(engine::Node* parent, const std::string& image, float x, float y) {
-  engine::Sprite* sprite = engine::Sprite::create(image);
-  sprite->setPosition(x, y);
-  parent->addChild(sprite);
-  return sprite;
-}
 }  // namespace
 
 NiwatoriDialog* NiwatoriDialog::create(ENiwatoriType type) {
@@ -42,12 +29,12 @@ bool NiwatoriDialog::init() {
   mWindow->setPosition(320, 560);
   addChild(mWindow, 0);
 
-  YokeijoText::addComment(mWindow, engine::Vec2(198, 401), ParameterNiwatoriData::getCommentShop(mType), 28,
-                          40);
-  place(mWindow, breedImage("ykj_niwashop_img_%02d.png", mType), 117, 334);
-  place(mWindow, breedImage("ykj_niwashop_name_%02d.png", mType), 288, 480);
+  YokeijoUi::addComment(mWindow, engine::Vec2(198, 401), ParameterNiwatoriData::getCommentShop(mType), 28,
+                        40);
+  YokeijoUi::addSprite(mWindow, YokeijoUi::numbered("ykj_niwashop_img_%02d.png", mType), {117, 334});
+  YokeijoUi::addSprite(mWindow, YokeijoUi::numbered("ykj_niwashop_name_%02d.png", mType), {288, 480});
   const bool bills = ParameterNiwatoriData::getMoneyType(mType) != 0;
-  place(mWindow, bills ? "buy_bill_00.png" : "buy_coin_00.png", 193, 185);
+  YokeijoUi::addSprite(mWindow, bills ? "buy_bill_00.png" : "buy_coin_00.png", {193, 185});
   engine::Label* price = engine::Label::createWithBMFont(
       "shopnumber_r_00.fnt", std::to_string(ParameterNiwatoriData::getPrice(mType)));
   price->setName("price");
@@ -60,19 +47,9 @@ bool NiwatoriDialog::init() {
                                             [this](engine::Ref*) { onClickBuy(); });
   buy->setName("buy");
   buy->setPosition(288, 85);
-  engine::Menu* buyMenu = engine::Menu::create(buy, nullptr);
-  buyMenu->setName("buy_menu");
-  buyMenu->setPosition(0, 0);
-  mWindow->addChild(buyMenu);
+  YokeijoUi::addMenu(mWindow, buy, 0)->setName("buy_menu");
 
-  auto* cancel = engine::MenuItemImage::create("cancel_off_00.png", "cancel_on_00.png",
-                                               [this](engine::Ref*) { onClickCancel(); });
-  cancel->setName("cancel");
-  cancel->setPosition(589, 848);
-  engine::Menu* cancelMenu = engine::Menu::create(cancel, nullptr);
-  cancelMenu->setName("cancel_menu");
-  cancelMenu->setPosition(0, 0);
-  addChild(cancelMenu, 2);
+  YokeijoUi::addCancel(this, {589, 848}, 2, [this] { onClickCancel(); });
   return true;
 }
 

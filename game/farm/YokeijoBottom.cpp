@@ -8,6 +8,7 @@
 #include "engine/node/Sprite.h"
 #include "game/data/SaveData.h"
 #include "game/farm/YokeijoBottomCunt.h"
+#include "game/farm/YokeijoUi.h"
 
 namespace {
 constexpr float kSlotLeft = 10, kSlotGap = 5;
@@ -20,10 +21,8 @@ YokeijoBottom* YokeijoBottom::create() {
 
 bool YokeijoBottom::init() {
   if (!Layer::init()) return false;
-  engine::Sprite* bg = engine::Sprite::create("ykj_floorbg_bottom_00.png");
-  bg->setAnchorPoint(engine::Vec2::ANCHOR_BOTTOM_LEFT);
-  bg->setPosition(0, 0);
-  addChild(bg);
+  engine::Sprite* bg =
+      YokeijoUi::addSprite(this, "ykj_floorbg_bottom_00.png", {0, 0}, 0, engine::Vec2::ANCHOR_BOTTOM_LEFT);
   const engine::Size size = bg->getContentSize();
   setContentSize(size);
 

@@ -7,6 +7,7 @@
 #include "engine/node/Label.h"
 #include "engine/node/Sprite.h"
 #include "game/data/SaveData.h"
+#include "game/farm/YokeijoUi.h"
 
 namespace {
 const int kFloorPrices[YokeijoTop::kMaxFloors] = {0, 0, 50, 100, 150, 200, 300, 400, 500, 600};
@@ -26,10 +27,8 @@ int YokeijoTop::getFloorPrice(int floors) {
 bool YokeijoTop::init(const Callback& onAddFloor) {
   if (!Layer::init()) return false;
   mOnAddFloor = onAddFloor;
-  engine::Sprite* bg = engine::Sprite::create("ykj_bg_00.png");
-  bg->setAnchorPoint(engine::Vec2::ANCHOR_BOTTOM_LEFT);
-  bg->setPosition(0, 0);
-  addChild(bg);
+  engine::Sprite* bg =
+      YokeijoUi::addSprite(this, "ykj_bg_00.png", {0, 0}, 0, engine::Vec2::ANCHOR_BOTTOM_LEFT);
   const engine::Size size = bg->getContentSize();
   setContentSize(size);
 
