@@ -39,13 +39,12 @@ float rightOf(const engine::Node* node) {
 
 FloorDetailDialog* FloorDetailDialog::create(int floorIndex, const BillChanged& updateBill) {
   return engine::createWith(new FloorDetailDialog(),
-                            [&](FloorDetailDialog* d) { return d->init(floorIndex, updateBill); });
+                            [&](FloorDetailDialog* d) { return d->initWithFloor(floorIndex, updateBill); });
 }
 
 FloorDetailDialog::~FloorDetailDialog() {
   if (!mShop) return;
   mShop->setCallback(nullptr);
-  mShop->removeFromParentAndCleanup(true);
   mShop->release();
 }
 
@@ -53,7 +52,7 @@ bool FloorDetailDialog::isTutorialOver() {
   return SaveData::getInstance()->getQuest()->getQuest(EQuest_Tuto);
 }
 
-bool FloorDetailDialog::init(int floorIndex, const BillChanged& updateBill) {
+bool FloorDetailDialog::initWithFloor(int floorIndex, const BillChanged& updateBill) {
   if (!NotRemoveDialog::init()) return false;
   setVisible(false);
   mUpdateBill = updateBill;

@@ -26,7 +26,7 @@ class FloorDetailDialog : public NotRemoveDialog {
   static constexpr int kRows = 5;
   static constexpr float kCancelReturnDelay = 0.25f;
 
-  // Removes the chicken shop it made from the scene.
+  // Withdraws its callback from the chicken shop it made, which lives on the scene.
   ~FloorDetailDialog() override;
 
   // Attached to the running scene and hidden; null when no scene runs. `updateBill` (may be empty) is
@@ -62,7 +62,7 @@ class FloorDetailDialog : public NotRemoveDialog {
 
  protected:
   FloorDetailDialog() = default;
-  bool init(int floorIndex, const BillChanged& updateBill);
+  bool initWithFloor(int floorIndex, const BillChanged& updateBill);
 
  private:
   static bool isTutorialOver();

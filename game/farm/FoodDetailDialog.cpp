@@ -62,14 +62,14 @@ constexpr SeType kSeSilent = static_cast<SeType>(0);
 
 FoodDetailDialog* FoodDetailDialog::create(int floorIndex, FoodGauge* gauge) {
   return engine::createWith(new FoodDetailDialog(),
-                            [&](FoodDetailDialog* d) { return d->init(floorIndex, gauge); });
+                            [&](FoodDetailDialog* d) { return d->initWithFloor(floorIndex, gauge); });
 }
 
 FoodDetailDialog::~FoodDetailDialog() {
   if (mGauge) mGauge->release();
 }
 
-bool FoodDetailDialog::init(int floorIndex, FoodGauge* gauge) {
+bool FoodDetailDialog::initWithFloor(int floorIndex, FoodGauge* gauge) {
   if (!NotRemoveDialog::init()) return false;
   setVisible(false);
   YokeijoUi::addSprite(this, "ykj_esa_bg_00.png", {320, 599}, -1);

@@ -51,7 +51,7 @@ class FoodDetailDialog : public NotRemoveDialog {
 
  protected:
   FoodDetailDialog() = default;
-  bool init(int floorIndex, FoodGauge* gauge);
+  bool initWithFloor(int floorIndex, FoodGauge* gauge);
 
  private:
   // The floor's record, or null when the index names no floor.

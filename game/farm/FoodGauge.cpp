@@ -23,10 +23,10 @@ constexpr int kBarPart = 1, kFirstBlinkPart = 3;
 }  // namespace
 
 FoodGauge* FoodGauge::create(time64 start, time64 measure) {
-  return engine::createWith(new FoodGauge(), [&](FoodGauge* g) { return g->init(start, measure); });
+  return engine::createWith(new FoodGauge(), [&](FoodGauge* g) { return g->initGauge(start, measure); });
 }
 
-bool FoodGauge::init(time64 start, time64 measure) {
+bool FoodGauge::initGauge(time64 start, time64 measure) {
   if (!initWithTimes(start, measure)) return false;
   engine::Sprite* sprites[5] = {};
   for (int i = 0; i < 5; ++i) {

@@ -32,7 +32,7 @@ class FoodGauge : public GaugeBase {
 
  protected:
   FoodGauge() = default;
-  bool init(time64 start, time64 measure);
+  bool initGauge(time64 start, time64 measure);
 
  private:
   // The bar's share of the measured time; 0 for a measure of 0 (no feed).

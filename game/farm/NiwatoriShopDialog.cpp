@@ -47,7 +47,6 @@ NiwatoriShopDialog::~NiwatoriShopDialog() {
   if (!mOffer) return;
   mOffer->setCallback(nullptr);
   mOffer->setCancelCallback(nullptr);
-  mOffer->removeFromParentAndCleanup(true);
   mOffer->release();
 }
 

@@ -23,7 +23,8 @@ class NiwatoriShopDialog : public NotRemoveDialog {
   static constexpr const char* kLayoutFile = "Scene/Yokeijo/niwa_dialog/brindo2_ykj_niwashop.json";
   static constexpr float kCancelReturnDelay = 0.25f;
 
-  // Withdraws the offer of free bills, which lives on the scene, so it cannot call back into a gone shop.
+  // Withdraws its callbacks from the offer of free bills, which lives on the scene, so the offer cannot
+  // call back into a gone shop.
   ~NiwatoriShopDialog() override;
 
   // Attached to the running scene, hidden; null when no scene runs or the layout is missing.

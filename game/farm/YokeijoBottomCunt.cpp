@@ -17,10 +17,11 @@ std::string halfImage(char half, int digit) {
 }  // namespace
 
 YokeijoBottomCunt* YokeijoBottomCunt::create(int digit) {
-  return engine::createWith(new YokeijoBottomCunt(), [&](YokeijoBottomCunt* c) { return c->init(digit); });
+  return engine::createWith(new YokeijoBottomCunt(),
+                            [&](YokeijoBottomCunt* c) { return c->initWithDigit(digit); });
 }
 
-bool YokeijoBottomCunt::init(int digit) {
+bool YokeijoBottomCunt::initWithDigit(int digit) {
   if (!initWithFile("ykj_score_bg_00.png")) return false;
   mTarget = digit;
   mUpper = makeUpper(digit);

@@ -24,7 +24,7 @@ class YokeijoBottomCunt : public engine::Sprite {
 
  protected:
   YokeijoBottomCunt() = default;
-  bool init(int digit);
+  bool initWithDigit(int digit);
 
  private:
   engine::Sprite* makeUpper(int digit) const;

@@ -16,7 +16,7 @@ constexpr float kPriceScale = 0.75f;
 }  // namespace
 
 YokeijoTop* YokeijoTop::create(const Callback& onAddFloor) {
-  return engine::createWith(new YokeijoTop(), [&](YokeijoTop* t) { return t->init(onAddFloor); });
+  return engine::createWith(new YokeijoTop(), [&](YokeijoTop* t) { return t->initWithCallback(onAddFloor); });
 }
 
 int YokeijoTop::getFloorPrice(int floors) {
@@ -24,7 +24,7 @@ int YokeijoTop::getFloorPrice(int floors) {
   return kFloorPrices[floors];
 }
 
-bool YokeijoTop::init(const Callback& onAddFloor) {
+bool YokeijoTop::initWithCallback(const Callback& onAddFloor) {
   if (!Layer::init()) return false;
   mOnAddFloor = onAddFloor;
   engine::Sprite* bg =

@@ -18,7 +18,7 @@ class YokeijoTop : public engine::Layer {
 
  protected:
   YokeijoTop() = default;
-  bool init(const Callback& onAddFloor);
+  bool initWithCallback(const Callback& onAddFloor);
 
  private:
   Callback mOnAddFloor;

@@ -157,19 +157,19 @@ TEST_F(FarmDialogsTest, OfferWallBillsAreCreditedUpToTheCapAndTheRestStaysPendin
   }
 }
 
-// The offer lives on the scene; a shop that goes first must take it along.
-TEST_F(FarmDialogsTest, AShopThatGoesTakesItsOfferAlongSoALateAnswerReachesNothing) {
+// The offer lives on the scene; a shop that goes first withdraws what the offer would call.
+TEST_F(FarmDialogsTest, AnOfferThatOutlivesItsShopCallsNothing) {
   NiwatoriShopDialog* shop = openShop();
   ASSERT_NE(touchItem(shop, "niwa_00"), nullptr);
   buyWindow()->onClickCancel();
+  stepSeconds(0.3f);
   TapjoyDialog* offer = shop->getOfferDialog();
-  offer->retain();
   shop->removeFromParentAndCleanup(true);
   step(2);
-  EXPECT_EQ(offer->getParent(), nullptr);
-  offer->release();
-  PlatformIF::TapjoyIF::tapjoyFinised();
-  PlatformIF::TapjoyIF::onTapjoyFinised(5);
+  ASSERT_EQ(offer->getParent(), scene);
+  save()->setTapjoyMoney(5);
+  offer->tapjoyFinished();
+  offer->onClickCancel();
   step();
   EXPECT_TRUE(openQuestions().empty());
 }
