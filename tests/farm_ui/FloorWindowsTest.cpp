@@ -83,6 +83,16 @@ TEST_F(FloorWindowsTest, RowsShowTheChickensThenHireButtonsAndDismissAsksByName)
   EXPECT_EQ(count(takeEffects(), static_cast<SeType>(10)), 1);
   EXPECT_NE(dialog->getContent()->getChildByName("row_1")->getChildByName("menu")->getChildByName("hire"),
             nullptr);
+
+  ASSERT_TRUE(tap("content/row_1/menu/hire", dialog));
+  EXPECT_FALSE(dialog->getCancelButton()->isVisible());
+  stepSeconds(0.25f);
+  ASSERT_TRUE(tap("cancel", dialog->getShop()->getLayout()));
+  step(10);
+  EXPECT_FALSE(dialog->getCancelButton()->isVisible());
+  stepSeconds(0.25f);
+  EXPECT_TRUE(dialog->getCancelButton()->isVisible()) << "back 0.25 s after the shop's answer";
+  EXPECT_TRUE(dialog->isVisible());
 }
 
 TEST_F(FloorWindowsTest, DuringTheTutorialThereIsNoCancelNoDismissAndABuyClosesTheWindow) {
@@ -221,6 +231,21 @@ TEST_F(FloorWindowsTest, AFoodDialogOutlivesTheGaugeItWasGiven) {
   dialog->show();
   stepSeconds(0.25f);
   EXPECT_EQ(dialog->getMinutesLabel()->getString(), "08");
+}
+
+// The farm may be left while a question of its food window is open.
+TEST_F(FloorWindowsTest, LeavingTheSceneWithAQuestionOpenCallsNothingAfterwards) {
+  save()->setFoodNum(EYokeijoFood_Nomal, 1);
+  FoodDetailDialog* dialog = openFood(nullptr);
+  ASSERT_TRUE(tap("content/foods/food_0", dialog));
+  step();
+  ASSERT_EQ(openQuestions().size(), 1u);
+  engine::Scene* next = engine::Scene::create();
+  engine::Director::getInstance()->replaceScene(next);
+  step(30);
+  EXPECT_EQ(engine::Director::getInstance()->getRunningScene(), next);
+  EXPECT_TRUE(putDown.empty());
+  EXPECT_EQ(save()->getFoodNum(EYokeijoFood_Nomal), 1);
 }
 
 }  // namespace
