@@ -178,10 +178,11 @@ TEST_F(FarmDialogsTest, HelpClosesWithItsCancelAndAddFloorShowsThePrice) {
   YokeijoHelpDialog* help = YokeijoHelpDialog::create();
   ASSERT_NE(help, nullptr);
   EXPECT_FALSE(help->isVisible());
+  takeEffects();
   help->show();
   stepSeconds(0.25f);
+  EXPECT_EQ(takeEffects(), std::vector<int>{kSeWindowOpen}) << "one window-open sound";
   screenshot("farm_help");
-  takeEffects();
   ASSERT_TRUE(tap("cancel_menu/cancel", help));
   EXPECT_EQ(takeEffects(), std::vector<int>{kSeCancel});
   stepSeconds(0.25f);
