@@ -194,7 +194,18 @@ enum ENiwatoriAge : int { ENiwatoriAge_20, ENiwatoriAge_40, ENiwatoriAge_60, ENi
 
 // State of a boiling egg: 0 raw, 1 done, 2 over-boiled, 3/4 done/over-boiled special, 5/6 rotten and rotten
 // special, 7/8 soft-boiled and soft special; 9 in a record that was never set.
-enum EEggState : int { EEggState_Max = 9 };
+enum EEggState : int {
+  EEggState_Nama,
+  EEggState_Just,
+  EEggState_Over,
+  EEggState_RareJust,
+  EEggState_RareOver,
+  EEggState_Kusa,
+  EEggState_RareKusa,
+  EEggState_Soft,
+  EEggState_RareSoft,
+  EEggState_Max
+};
 
 // The 60 quests; the member names are their save keys.
 enum EQuest : int {

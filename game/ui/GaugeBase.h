@@ -27,6 +27,8 @@ class GaugeBase : public engine::Layer {
   GaugeBase() = default;
   bool initWithTimes(time64 start, time64 measure);
   void updateRestTime();
+  // Turns counting off until the next setStartTime.
+  void stopCountDown() { mCounting = false; }
 
  private:
   time64 mRestTime = 0;
