@@ -37,9 +37,9 @@ float rightOf(const engine::Node* node) {
 }
 }  // namespace
 
-FloorDetailDialog* FloorDetailDialog::create(int floorIndex, const BillChanged& updateBill) {
+FloorDetailDialog* FloorDetailDialog::create(int floorIndex, TopMenuLayer* menu) {
   return engine::createWith(new FloorDetailDialog(),
-                            [&](FloorDetailDialog* d) { return d->initWithFloor(floorIndex, updateBill); });
+                            [&](FloorDetailDialog* d) { return d->initWithFloor(floorIndex, menu); });
 }
 
 FloorDetailDialog::~FloorDetailDialog() {
@@ -52,10 +52,10 @@ bool FloorDetailDialog::isTutorialOver() {
   return SaveData::getInstance()->getQuest()->getQuest(EQuest_Tuto);
 }
 
-bool FloorDetailDialog::initWithFloor(int floorIndex, const BillChanged& updateBill) {
+bool FloorDetailDialog::initWithFloor(int floorIndex, TopMenuLayer* menu) {
   if (!NotRemoveDialog::init()) return false;
   setVisible(false);
-  mUpdateBill = updateBill;
+  mTopMenu = menu;
   engine::Sprite* bg = YokeijoUi::addSprite(this, "ykj_floorwindow_bg_00.png", {320, 588});
   bg->setLocalZOrder(-1);
   if (isTutorialOver()) mCancel = YokeijoUi::addCancel(this, {588, 997}, 1, [this] { onClickCancel(); });
@@ -226,7 +226,7 @@ void FloorDetailDialog::onClickHire() {
     mShop = NiwatoriShopDialog::create();
     if (!mShop) return;
     mShop->retain();
-    mShop->setTopMenu(mUpdateBill);
+    mShop->setTopMenu(mTopMenu);
     mShop->setCallback([this](DialogResult result, ENiwatoriType type) { onShopResult(result, type); });
   }
   if (mCancel) mCancel->setVisible(false);

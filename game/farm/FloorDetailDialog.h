@@ -14,6 +14,7 @@ class Sprite;
 class FoodGauge;
 class NiwatoriShopDialog;
 class SaveDataYokeijo;
+class TopMenuLayer;
 
 // The floor window: the floor's number, its food with the time left, and five rows, each a chicken (with a
 // dismiss button) or an empty place whose hire button opens the chicken shop. Until the farm tutorial's
@@ -22,16 +23,15 @@ class FloorDetailDialog : public NotRemoveDialog {
  public:
   using BuyCallback = std::function<void(ENiwatoriType)>;
   using SellCallback = std::function<void(int)>;
-  using BillChanged = std::function<void()>;
   static constexpr int kRows = 5;
   static constexpr float kCancelReturnDelay = 0.25f;
 
   // Withdraws its callback from the chicken shop it made, which lives on the scene.
   ~FloorDetailDialog() override;
 
-  // Attached to the running scene and hidden; null when no scene runs. `updateBill` (may be empty) is
-  // handed to the chicken shop, which calls it after crediting bills.
-  static FloorDetailDialog* create(int floorIndex, const BillChanged& updateBill);
+  // Attached to the running scene and hidden; null when no scene runs. The scene's menu bar (not owned;
+  // may be null) is handed on to the chicken shop.
+  static FloorDetailDialog* create(int floorIndex, TopMenuLayer* menu);
   // Switches to that floor and rebuilds the window from its record; a floor index without a record gives
   // an empty window.
   void initLayout(int floorIndex);
@@ -62,7 +62,7 @@ class FloorDetailDialog : public NotRemoveDialog {
 
  protected:
   FloorDetailDialog() = default;
-  bool initWithFloor(int floorIndex, const BillChanged& updateBill);
+  bool initWithFloor(int floorIndex, TopMenuLayer* menu);
 
  private:
   static bool isTutorialOver();
@@ -76,7 +76,7 @@ class FloorDetailDialog : public NotRemoveDialog {
   void refreshTime();
   void onShopResult(DialogResult result, ENiwatoriType type);
 
-  BillChanged mUpdateBill;
+  TopMenuLayer* mTopMenu = nullptr;
   int mFloorIndex = 0;
   BuyCallback mBuyCallback;
   SellCallback mSellCallback;

@@ -15,6 +15,7 @@
 #include "game/ui/GenericDialog.h"
 #include "game/ui/IFGUIReader.h"
 #include "game/ui/TapjoyDialog.h"
+#include "game/ui/TopMenuLayer.h"
 
 namespace {
 struct ShopItem {
@@ -131,7 +132,7 @@ void NiwatoriShopDialog::creditOfferWallBills() {
   save->addMoney(credit);
   save->setTapjoyMoney(pending - credit);
   save->SaveDataDoIfFlag();
-  if (mUpdateBill) mUpdateBill();
+  if (mTopMenu) mTopMenu->updateBill();
   AudioManager::getInstance()->playSe(kSeCredit);
   if (GenericDialog* credited = GenericDialog::create(DialogContent::kOfferWallBills)) {
     credited->replaceMessage("%d", std::to_string(credit));

@@ -12,6 +12,7 @@ class Widget;
 }
 }  // namespace engine
 class TapjoyDialog;
+class TopMenuLayer;
 
 // The chicken shop: the four breeds with their prices. Touching one opens its buy window; a purchase is
 // reported as (bought, breed), closing as (closed, ENiwatoriType_Max). It keeps one offer of free bills for
@@ -19,7 +20,6 @@ class TapjoyDialog;
 class NiwatoriShopDialog : public NotRemoveDialog {
  public:
   using Callback = std::function<void(DialogResult, ENiwatoriType)>;
-  using BillChanged = std::function<void()>;
   static constexpr const char* kLayoutFile = "Scene/Yokeijo/niwa_dialog/brindo2_ykj_niwashop.json";
   static constexpr float kCancelReturnDelay = 0.25f;
 
@@ -30,8 +30,8 @@ class NiwatoriShopDialog : public NotRemoveDialog {
   // Attached to the running scene, hidden; null when no scene runs or the layout is missing.
   static NiwatoriShopDialog* create();
 
-  // What refreshes the shown bills (the menu bar's bill display) after a credit; may be empty.
-  void setTopMenu(const BillChanged& updateBill) { mUpdateBill = updateBill; }
+  // The scene's menu bar (not owned; may be null), whose bills are refreshed after a credit.
+  void setTopMenu(TopMenuLayer* menu) { mTopMenu = menu; }
   void setCallback(const Callback& callback) { mCallback = callback; }
   // Pops the shop in over 0.25 s.
   void show() { NotRemoveDialog::show(kPopDuration); }
@@ -55,7 +55,7 @@ class NiwatoriShopDialog : public NotRemoveDialog {
   void creditOfferWallBills();
   void showCancelLater();
 
-  BillChanged mUpdateBill;
+  TopMenuLayer* mTopMenu = nullptr;
   Callback mCallback;
   engine::ui::Widget* mLayout = nullptr;
   engine::ui::Widget* mCancel = nullptr;

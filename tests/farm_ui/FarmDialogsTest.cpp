@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/node/Label.h"
 #include "engine/ui/Widget.h"
 #include "game/data/ParameterNiwatoriData.h"
 #include "game/farm/AddFloorDialog.h"
@@ -13,6 +14,7 @@
 #include "game/platform/TapjoyIF.h"
 #include "game/ui/DialogContent.h"
 #include "game/ui/TapjoyDialog.h"
+#include "game/ui/TopMenuLayer.h"
 #include "tests/farm_ui/FarmUiFixture.h"
 
 namespace {
@@ -26,7 +28,7 @@ class FarmDialogsTest : public FarmUiFixture {
   NiwatoriShopDialog* openShop() {
     NiwatoriShopDialog* shop = NiwatoriShopDialog::create();
     EXPECT_NE(shop, nullptr);
-    shop->setTopMenu([this] { ++billUpdates; });
+    shop->setTopMenu(menu);
     shop->setCallback([this](DialogResult r, ENiwatoriType t) { results.emplace_back(r, t); });
     shop->show();
     stepSeconds(0.25f);
@@ -44,7 +46,7 @@ class FarmDialogsTest : public FarmUiFixture {
     return buyWindow();
   }
   std::vector<std::pair<DialogResult, ENiwatoriType>> results;
-  int billUpdates = 0;
+  TopMenuLayer* menu = nullptr;
 };
 
 TEST_F(FarmDialogsTest, TheShopListsTheBreedsInItsOrderAndCancelReportsNoBreed) {
@@ -128,7 +130,9 @@ TEST_F(FarmDialogsTest, OfferWallBillsAreCreditedUpToTheCapAndTheRestStaysPendin
        {Case{100, 30, 130, 0, true}, Case{9990, 20, 9999, 11, true}, Case{9999, 5, 9999, 5, false}}) {
     save()->setMoney(c.money);
     save()->setTapjoyMoney(c.pending);
-    billUpdates = 0;
+    menu = TopMenuLayer::create(nullptr, ETopMenuLayerStatus_Yokeijo, true);
+    ASSERT_NE(menu, nullptr);
+    scene->addChild(menu, 100);
     NiwatoriShopDialog* shop = openShop();
     ASSERT_NE(touchItem(shop, "niwa_00"), nullptr);
     buyWindow()->onClickCancel();
@@ -140,7 +144,8 @@ TEST_F(FarmDialogsTest, OfferWallBillsAreCreditedUpToTheCapAndTheRestStaysPendin
     ASSERT_TRUE(answer("yes"));
     EXPECT_EQ(save()->getMoney(), c.creditedMoney);
     EXPECT_EQ(save()->getTapjoyMoney(), c.leftPending);
-    EXPECT_EQ(billUpdates, c.message ? 1 : 0);
+    EXPECT_EQ(menu->getBillLabel()->getString(), std::to_string(c.creditedMoney))
+        << "the bar shows the bills";
     const std::vector<GenericDialog*> open = openQuestions();
     if (c.message) {
       ASSERT_EQ(open.size(), 1u);
@@ -153,6 +158,8 @@ TEST_F(FarmDialogsTest, OfferWallBillsAreCreditedUpToTheCapAndTheRestStaysPendin
     }
     stepSeconds(0.3f);
     shop->removeFromParentAndCleanup(true);
+    menu->removeFromParentAndCleanup(true);
+    menu = nullptr;
     step();
   }
 }
