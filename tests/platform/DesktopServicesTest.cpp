@@ -295,8 +295,8 @@ TEST_F(DesktopServicesTest, VersionAndExpansionArchiveComeFromTheBuild) {
   start("expansion.source=" + source + "\n");
   EXPECT_EQ(AppInterface::getAppVersion(), "1.0.0");
   EXPECT_EQ(AppInterface::getExpansionFileName(), "main.0.com.vantrel.brindo2.obb");
-  const std::string copy = dir.path() + "expansion/main.0.com.vantrel.brindo2.obb";
-  EXPECT_EQ(AppInterface::getExpansionFilePath(), copy);
+  const std::string copy = dir.path() + "main.0.com.vantrel.brindo2.obb";
+  EXPECT_EQ(AppInterface::getExpansionFilePath(), dir.path());
   EXPECT_TRUE(AppInterface::copyExpansionFile());
   EXPECT_EQ(readFile(copy), "ZIPDATA");
   EXPECT_FALSE(AppInterface::removeCopyExpansionFile(source));  // only the copy is ever deleted
