@@ -64,11 +64,7 @@ bool GameApplication::applicationDidFinishLaunching() {
   Director* director = Director::getInstance();
   if (!director->getOpenGLView()) director->setOpenGLView(GLView::create("My Game"));
 
-  FileUtils* files = FileUtils::getInstance();
-  std::vector<std::string> paths{files->getWritablePath()};
-  setSearchPathsPackage(paths, files->getWritablePath());
-  files->setSearchPaths(paths);
-
+  installSearchPaths();
   const bool ready = expansionZipFile();
   director->getOpenGLView()->setDesignResolutionSize(kDesignSize.width, kDesignSize.height,
                                                      ResolutionPolicy::SHOW_ALL);
@@ -89,6 +85,13 @@ void GameApplication::applicationWillEnterForeground() {
   AudioEngine::getInstance()->resumeBackgroundMusic();
   AudioEngine::getInstance()->resumeAllEffects();
   PlatformIF::LocalNotificationIF::sendBoilNotification(false, false);
+}
+
+void GameApplication::installSearchPaths() {
+  FileUtils* files = FileUtils::getInstance();
+  std::vector<std::string> paths{files->getWritablePath()};
+  setSearchPathsPackage(paths, files->getWritablePath());
+  files->setSearchPaths(paths);
 }
 
 void GameApplication::setSearchPathsPackage(std::vector<std::string>& paths, const std::string& rootPath) {
@@ -115,7 +118,9 @@ bool GameApplication::expansionZipFile() {
     return false;
   }
   android::AppInterface::removeCopyExpansionFile(writable + name);
+  // Written even when the name equals the default, so a first start leaves a save with it.
   save->setExpansionFileName(name);
+  save->SaveSetFlag();
   save->SaveDataDoIfFlag();
   return true;
 }

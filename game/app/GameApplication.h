@@ -18,6 +18,8 @@ class GameApplication : public engine::Application {
   // Restarts the frame loop, resumes the sound and rebuilds the local notifications.
   void applicationWillEnterForeground() override;
 
+  // Searches the writable directory, then each resource directory below it.
+  static void installSearchPaths();
   // Appends rootPath joined with each resource directory, in search order; nothing for an empty rootPath.
   static void setSearchPathsPackage(std::vector<std::string>& paths, const std::string& rootPath);
   // Makes sure the expansion archive is unpacked into the writable directory: true when its files are in

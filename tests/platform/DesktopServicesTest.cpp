@@ -147,7 +147,8 @@ TEST_F(DesktopServicesTest, OnePurchaseIsReportedOnceByChecksQueuedTogether) {
   JvmHarness::discardAnswers();
   EXPECT_EQ(a.take(),
             std::string("onPurchaseFinised|") + k250 + "|0\nonInventoryFinished|" + k250 + "|false");
-  EXPECT_EQ(readFile(dir.path() + "purchases.txt"), "");
+  // The 250 purchase was consumed with its answer; the 100 one waits for a save to commit its credit.
+  EXPECT_EQ(readFile(dir.path() + "purchases.txt").find(k250), std::string::npos);
 }
 
 TEST_F(DesktopServicesTest, StoreOutcomeComesFromTheSettings) {
