@@ -76,12 +76,15 @@ TEST_F(TitleSceneTest, ThePromptAppearsFiveSecondsAfterEnter) {
 }
 
 TEST_F(TitleSceneTest, TheHistoryPanelOpensOnceSwallowsTouchesAndReloadsWhenReopened) {
+  step(60);  // the opening wipe is over
   ASSERT_TRUE(tap("title_histry"));
   ASSERT_TRUE(tap("title_histry"));  // while opening: ignored
   EXPECT_EQ(plays(1), 1);
   ASSERT_EQ(engine::WebView::getLiveViews().size(), 1u);
   EXPECT_EQ(title->getWebView()->getURL(), "https://title.test/Android_1_0_0/update/update.html");
-  step(30);
+  step(8);  // half way: the page follows the panel up
+  screenshot("title_history_opening");
+  step(22);
   EXPECT_EQ(title->getPanelState(), TitleScene::kPanelIdle);
   EXPECT_FLOAT_EQ(title->getPanel()->getPositionY(), 1136);
   screenshot("title_history");
