@@ -21,9 +21,9 @@
 #include "game/ui/AudioManager.h"
 #include "game/ui/IFActionManagerEx.h"
 #include "game/ui/IFGUIReader.h"
+#include "game/ui/IFWebView.h"
 #include "game/ui/ServerUrl.h"
 #include "game/ui/TopMenuScenes.h"
-#include "game/ui/WebViewEx.h"
 #include "game/ui/WipeEgg.h"
 
 using namespace engine;
@@ -140,7 +140,7 @@ void TitleScene::goCallback(Ref*, ui::Widget::TouchEventType type) {
   mPanelState = kPanelOpening;
   destroyWebView();
   const Size win = Director::getInstance()->getWinSize();
-  mWebView = WebViewEx::create();
+  mWebView = IFWebView::create();
   mWebView->setDelegate(this);
   mWebView->setRectEx(0, win.height + mBarHeight, win.width, win.height - mBarHeight);
   mWebView->setVisibility(true);

@@ -11,7 +11,7 @@ class Event;
 class Scene;
 class Touch;
 }  // namespace engine
-class WebViewEx;
+class IFWebView;
 
 // The title: the layout, the music and the opening egg wipe, a touch-to-start prompt after 5 s, and an
 // update-history panel that slides up with the server's history page in a web view. The first touch
@@ -37,7 +37,7 @@ class TitleScene : public BaseLayer, public engine::WebViewDelegate {
   void update(float dt) override;
 
   PanelState getPanelState() const { return mPanelState; }
-  WebViewEx* getWebView() const { return mWebView; }
+  IFWebView* getWebView() const { return mWebView; }
   engine::ui::Widget* getPanel() const { return mPanel; }
 
  private:
@@ -50,7 +50,7 @@ class TitleScene : public BaseLayer, public engine::WebViewDelegate {
   void startGame();
   void destroyWebView();
 
-  WebViewEx* mWebView = nullptr;
+  IFWebView* mWebView = nullptr;
   engine::ui::Widget* mPanel = nullptr;
   engine::ui::Widget* mStartPrompt = nullptr;
   float mBarHeight = 0;

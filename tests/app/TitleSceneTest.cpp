@@ -8,8 +8,8 @@
 #include "engine/webview/WebView.h"
 #include "game/app/SceneChange.h"
 #include "game/platform/CommonIF.h"
+#include "game/ui/IFWebView.h"
 #include "game/ui/ServerUrl.h"
-#include "game/ui/WebViewEx.h"
 #include "tests/app/StartupFixture.h"
 #include "tests/ui/ShellTestSupport.h"
 
