@@ -114,23 +114,26 @@ void TitleScene::onTouchesBegan(const std::vector<Touch*>&, Event*) {
   const Size win = Director::getInstance()->getWinSize();
   auto* flash = LayerColor::create(Color4B(255, 255, 255, 0), win.width, win.height);
   addChild(flash, kFlashZOrder);
-  flash->runAction(Sequence::create(
-      FadeTo::create(kFlashIn, 255), DelayTime::create(kFlashHold), CallFunc::create([this, flash] {
-        if (!TopMenuScenes::has(ETopMenuLayerStatus_Boil)) {
-          log("TitleScene", "no boiling scene registered; staying on the title");
-          flash->removeFromParent();
-          mStarted = false;
-          return;
-        }
-        startGame();
-      })));
+  flash->runAction(Sequence::create(FadeTo::create(kFlashIn, 255), DelayTime::create(kFlashHold),
+                                    CallFunc::create([this, flash] {
+                                      if (startGame()) return;
+                                      // Nothing to start: the title stays and takes the next touch.
+                                      flash->removeFromParent();
+                                      mStarted = false;
+                                    })));
 }
 
-void TitleScene::startGame() {
+bool TitleScene::startGame() {
+  if (!TopMenuScenes::has(ETopMenuLayerStatus_Boil)) {
+    log("TitleScene", "no boiling scene registered; staying on the title");
+    return false;
+  }
   IFGUIReader::destroyInstance();
   Scene* game = TopMenuScenes::create(ETopMenuLayerStatus_Boil);
+  if (!game) return false;
   SceneChange::replace(
       SceneChange::addColorFade(game, Color3B(255, 255, 255), kFadeToGame, kGameFadeZOrder, true));
+  return true;
 }
 
 void TitleScene::goCallback(Ref*, ui::Widget::TouchEventType type) {

@@ -47,7 +47,8 @@ class TitleScene : public BaseLayer, public engine::WebViewDelegate {
   void onTouchesBegan(const std::vector<engine::Touch*>& touches, engine::Event* event);
   void goCallback(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
   void closeCallback(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
-  void startGame();
+  // Replaces the title by the boiling scene behind a white fade; false when there is none to show.
+  bool startGame();
   void destroyWebView();
 
   IFWebView* mWebView = nullptr;
