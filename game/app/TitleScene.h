@@ -32,6 +32,7 @@ class TitleScene : public BaseLayer, public engine::WebViewDelegate {
   static TitleScene* create();
   ~TitleScene() override;
 
+  using BaseLayer::init;
   bool init() override;
   void onEnter() override;
   void update(float dt) override;
