@@ -272,6 +272,10 @@ void AppInterface::clearAppFinishedCallback(PlatformIF::AppFinishedCallback* own
   sAppFinishedCallback.clearIf(owner);
 }
 
+void AppInterface::clearExpansionDownloadCallback(PlatformIF::ExpansionDownloadCallback* owner) {
+  sExpansionDownloadCallback.clearIf(owner);
+}
+
 int AppInterface::drainAnswers() {
   JniMethodInfo t;
   if (!JniHelper::getStaticMethodInfo(t, kClass, "drainAnswers", "()I")) return 0;

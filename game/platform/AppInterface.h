@@ -84,6 +84,8 @@ class AppInterface {
   static void onClickHomeButton();
   // Forgets the stored quit-answer callback only when it is still owner.
   static void clearAppFinishedCallback(PlatformIF::AppFinishedCallback* owner);
+  // Forgets the stored download callback only when it is still owner.
+  static void clearExpansionDownloadCallback(PlatformIF::ExpansionDownloadCallback* owner);
 
   // Runs the Java side's queued answers on the calling (engine) thread; returns how many ran,
   // 0 when the Java side is unreachable.

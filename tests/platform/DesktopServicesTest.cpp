@@ -147,7 +147,8 @@ TEST_F(DesktopServicesTest, OnePurchaseIsReportedOnceByChecksQueuedTogether) {
   JvmHarness::discardAnswers();
   EXPECT_EQ(a.take(),
             std::string("onPurchaseFinised|") + k250 + "|0\nonInventoryFinished|" + k250 + "|false");
-  EXPECT_EQ(readFile(dir.path() + "purchases.txt"), "");
+  // The 250 purchase was consumed with its answer; the 100 one waits for a save to commit its credit.
+  EXPECT_EQ(readFile(dir.path() + "purchases.txt").find(k250), std::string::npos);
 }
 
 TEST_F(DesktopServicesTest, StoreOutcomeComesFromTheSettings) {
@@ -295,8 +296,8 @@ TEST_F(DesktopServicesTest, VersionAndExpansionArchiveComeFromTheBuild) {
   start("expansion.source=" + source + "\n");
   EXPECT_EQ(AppInterface::getAppVersion(), "1.0.0");
   EXPECT_EQ(AppInterface::getExpansionFileName(), "main.0.com.vantrel.brindo2.obb");
-  const std::string copy = dir.path() + "expansion/main.0.com.vantrel.brindo2.obb";
-  EXPECT_EQ(AppInterface::getExpansionFilePath(), copy);
+  const std::string copy = dir.path() + "main.0.com.vantrel.brindo2.obb";
+  EXPECT_EQ(AppInterface::getExpansionFilePath(), dir.path());
   EXPECT_TRUE(AppInterface::copyExpansionFile());
   EXPECT_EQ(readFile(copy), "ZIPDATA");
   EXPECT_FALSE(AppInterface::removeCopyExpansionFile(source));  // only the copy is ever deleted

@@ -6,15 +6,15 @@ import java.nio.file.Path;
 import java.nio.file.Paths;
 import java.nio.file.StandardCopyOption;
 
-/** The copy of the expansion archive under "expansion/" that the library unpacks. */
+/** The copy of the expansion archive in the data directory, where the library unpacks it. */
 final class ExpansionArchive {
-  static final String EXPANSION_DIR = "expansion";
-
+  private final Path dataDir;
   private final Path copy;
   private final Settings settings;
 
   ExpansionArchive(Path dataDir, Settings settings) {
-    this.copy = dataDir.resolve(EXPANSION_DIR).resolve(BuildInfo.EXPANSION_NAME);
+    this.dataDir = dataDir.toAbsolutePath();
+    this.copy = this.dataDir.resolve(BuildInfo.EXPANSION_NAME);
     this.settings = settings;
   }
 
@@ -22,8 +22,9 @@ final class ExpansionArchive {
     return BuildInfo.EXPANSION_NAME;
   }
 
+  /** The directory the copy lands in, ending in "/". */
   String filePath() {
-    return copy.toString();
+    return dataDir.toString() + "/";
   }
 
   /** Copies the archive from the "expansion.source" setting into place, atomically. */
