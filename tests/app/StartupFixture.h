@@ -21,6 +21,7 @@
 #include "tests/platform/JvmHarness.h"
 #include "tests/support/ScreenTest.h"
 #include "tests/support/TempDir.h"
+#include "tests/ui/PlayedEffects.h"
 
 // The Java side's save storage, counting the writes that reach it.
 class CountingJavaStorage : public PlatformIF::SaveDataIF::Storage {
@@ -84,13 +85,7 @@ class StartupFixture : public ScreenTest {
   engine::RecordingAudioDevice* device() const {
     return static_cast<engine::RecordingAudioDevice*>(engine::AudioEngine::getInstance()->getDevice());
   }
-  int plays(int row) const {
-    int n = 0;
-    for (const std::string& call : device()->calls())
-      n +=
-          call.rfind("playEffect", 0) == 0 && call.find(SoundTable::se()[row].getPath()) != std::string::npos;
-    return n;
-  }
+  int plays(int row) const { return effectPlays(device()->calls(), row); }
   engine::Scene* running() const { return engine::Director::getInstance()->getRunningScene(); }
 
   // The server the desktop Java side probes for the network state refuses at once.

@@ -1,4 +1,5 @@
 #include "tests/boil/BoilFixture.h"
+#include "tests/ui/PlayedEffects.h"
 
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/RecordingAudioDevice.h"
@@ -78,11 +79,7 @@ void BoilFixture::removeEgg(BoilEgg* egg) {
 
 int BoilFixture::effectPlays(int row) const {
   auto* device = static_cast<engine::RecordingAudioDevice*>(engine::AudioEngine::getInstance()->getDevice());
-  const std::string path = "/" + SoundTable::se()[static_cast<size_t>(row)].getPath() + " ";
-  int plays = 0;
-  for (const std::string& line : device->calls())
-    if (line.rfind("playEffect", 0) == 0 && line.find(path) != std::string::npos) ++plays;
-  return plays;
+  return ::effectPlays(device->calls(), row);
 }
 
 void BoilFixture::holdPot(EItemPot pot, const std::vector<int>& except) {

@@ -1,4 +1,5 @@
 #include "tests/ui/DialogFixture.h"
+#include "tests/ui/PlayedEffects.h"
 
 #include <algorithm>
 #include <cmath>
@@ -58,18 +59,7 @@ void DialogFixture::TearDown() {
 }
 
 std::vector<int> DialogFixture::takeEffects() {
-  const auto& rows = SoundTable::se();
-  std::vector<int> effects;
-  for (const std::string& call : audio->calls()) {
-    if (call.rfind("playEffect", 0) != 0) continue;
-    for (const auto& row : rows) {
-      if (call.find(" " + row.getPath() + " ") != std::string::npos ||
-          call.find("/" + row.getPath() + " ") != std::string::npos) {
-        effects.push_back(row.getType());
-        break;
-      }
-    }
-  }
+  std::vector<int> effects = playedEffects(audio->calls());
   audio->clear();
   return effects;
 }

@@ -33,6 +33,7 @@
 #include "tests/support/MemorySaveStorage.h"
 #include "tests/support/ScreenTest.h"
 #include "tests/support/TempDir.h"
+#include "tests/ui/PlayedEffects.h"
 #include "tests/ui/ShellTestSupport.h"
 
 namespace {
@@ -99,13 +100,7 @@ class TopMenuLayerTest : public ScreenTest {
     return static_cast<engine::RecordingAudioDevice*>(engine::AudioEngine::getInstance()->getDevice());
   }
   // How often sound effect row was played since the last clear.
-  int plays(int row) const {
-    int n = 0;
-    for (const std::string& call : device()->calls())
-      n +=
-          call.rfind("playEffect", 0) == 0 && call.find(SoundTable::se()[row].getPath()) != std::string::npos;
-    return n;
-  }
+  int plays(int row) const { return effectPlays(device()->calls(), row); }
   // The analytics labels reported since the last take.
   static std::vector<std::string> buttonEvents() {
     std::vector<std::string> labels;

@@ -1,4 +1,5 @@
 #include "tests/ui/UiFixture.h"
+#include "tests/ui/PlayedEffects.h"
 
 #include "engine/audio/AudioEngine.h"
 #include "engine/director/Director.h"
@@ -46,13 +47,5 @@ void UiFixture::addResource(const std::string& name) const {
 }
 
 std::vector<int> UiFixture::effects() const {
-  std::vector<int> rows;
-  for (const std::string& line : sounds()) {
-    if (line.rfind("playEffect", 0) != 0) continue;
-    for (size_t i = 0; i < SoundTable::se().size(); ++i) {
-      if (line.find(" " + SoundTable::se()[i].getPath() + " ") != std::string::npos)
-        rows.push_back(static_cast<int>(i));
-    }
-  }
-  return rows;
+  return playedEffects(sounds());
 }
