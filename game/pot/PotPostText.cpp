@@ -1,5 +1,7 @@
 #include "game/pot/PotPostText.h"
 
+#include "game/ui/SnsUtils.h"
+
 namespace {
 const char* const kFirstSentence = "むっぼたまご、むいちゃいました。";
 const char* const kRest = " ゲームアプリ「ポコリン☆むっぼ むっぼたまごとピヨラ姫」 #むっぼたまご";
@@ -14,5 +16,5 @@ std::string PotPostText::card(const std::string& characterName) {
 }
 
 std::string PotPostText::compose(const std::string& afterFirstSentence) {
-  return std::string(kFirstSentence) + afterFirstSentence + kRest + " " + kPageAddress;
+  return std::string(kFirstSentence) + afterFirstSentence + kRest + " " + SnsUtils::kGamePageAddress;
 }

@@ -19,6 +19,7 @@
 #include "game/ui/GenericDialog.h"
 #include "game/ui/GenericEmphasisDialog.h"
 #include "game/ui/QuestDialog.h"
+#include "game/ui/SnsUtils.h"
 
 namespace {
 constexpr SeType kSeSaved = static_cast<SeType>(0);
@@ -176,7 +177,7 @@ void GoodsDetailDialog::onLineFinised(bool success) {
 void GoodsDetailDialog::onClickTweet() {
   if (isBusy() || isClosing()) return;
   setBusy(true);
-  PlatformIF::SnsIF::postTweet(this, std::string(kTweetText) + " " + kTwitterPageUrl,
+  PlatformIF::SnsIF::postTweet(this, std::string(kTweetText) + " " + SnsUtils::kGamePageAddress,
                                fullPath(getPictureName()));
 }
 

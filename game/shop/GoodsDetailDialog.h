@@ -15,9 +15,6 @@ class GoodsDetailDialog : public DetailDialog,
                           public PlatformIF::LineCallback,
                           public PlatformIF::WallPaperSavedCallback {
  public:
-  // Appended to the tweet text after one blank.
-  static constexpr const char* kTwitterPageUrl = "https://twitter.com/brindo2_game";
-
   ~GoodsDetailDialog() override;
   // Not shown yet; null when the layer cannot be made. The row must outlive the dialog.
   static GoodsDetailDialog* create(const ItemData& item);

@@ -16,6 +16,10 @@ class TweetCallback;
 // could not be taken.
 class SnsUtils {
  public:
+  // The address of the game's page on the social network that ends every post; a placeholder until the
+  // real page is known.
+  static constexpr const char* kGamePageAddress = "https://sns.example.com/mubbo_egg";
+
   // Deletes any old file of that name, then renders the running scene into a window-sized picture queued
   // to be written as JPEG to the writable directory + name after this frame's draw. Returns that path.
   static std::string saveScreenShot(const std::string& name);

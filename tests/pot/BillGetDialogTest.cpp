@@ -197,7 +197,7 @@ TEST_F(BillGetDialogTest, AnUnknownKindMakesAnEmptyWindow) {
 
 TEST(PotPostTextTest, PostsEndWithTheGamesPageAndCardsNameTheCharacter) {
   const std::string tail = " ゲームアプリ「ポコリン☆むっぼ むっぼたまごとピヨラ姫」 #むっぼたまご " +
-                           std::string(PotPostText::kPageAddress);
+                           std::string(SnsUtils::kGamePageAddress);
   EXPECT_EQ(PotPostText::screenshot(), "むっぼたまご、むいちゃいました。" + tail);
   EXPECT_EQ(PotPostText::card("ピヨラ"), "むっぼたまご、むいちゃいました。「ピヨラ」" + tail);
 }
