@@ -26,7 +26,8 @@ class ExtrasFrame {
   // A touch with more move events than this is a drag, not a tap.
   static constexpr int kTapMoveLimit = 3;
 
-  // Adds the background and the menu bar to layer; false when the bar's layout cannot be loaded.
+  // Adds the background and the menu bar to layer, before the screen adds its layout; false when the
+  // bar's layout cannot be loaded.
   bool build(engine::Layer* layer);
   // Takes over view (margin 218, from the top) and adds the touch catcher to layout at z 10.
   void bindList(engine::Node* layout, engine::ui::ScrollView* view);

@@ -156,11 +156,11 @@ bool HelpScene::init(EHelpType type) {
   if (type < 0 || type >= EHelpType_Max) return false;
   mType = type;
   if (!BaseLayer::init(true)) return false;
+  if (!mFrame.build(this)) return false;
   swutil::Util* util = swutil::Util::getInstance();
   ui::Widget* layout = IFGUIReader::getInstance()->widgetFromJsonFile(util->sprintfString(kLayout, type));
   if (!layout) return false;
   addChild(layout, 0);
-  if (!mFrame.build(this)) return false;
 
   auto* list = dynamic_cast<ui::ScrollView*>(layout->getChildByName(util->sprintfString(kList, type)));
   if (!list) return false;

@@ -25,10 +25,10 @@ HowToPlayScene* HowToPlayScene::create() {
 
 bool HowToPlayScene::init() {
   if (!BaseLayer::init(true)) return false;
+  if (!mFrame.build(this)) return false;
   ui::Widget* layout = IFGUIReader::getInstance()->widgetFromJsonFile(kLayout);
   if (!layout) return false;
   addChild(layout, 0);
-  if (!mFrame.build(this)) return false;
 
   auto* list = dynamic_cast<ui::ScrollView*>(layout->getChildByName(kList));
   if (!list) return false;
