@@ -58,7 +58,7 @@ void ExtrasFrame::addBackground(Layer* layer) {
 void ExtrasFrame::addOverlay() {
   const tagMenuButton other = mMenu->getOtherButton();
   if (!other.item) return;
-  auto* item = MenuItemImage::create(kOverlayBase, kOverlayBase, [](Ref*) { leaveToOther(kSeDecide); });
+  auto* item = MenuItemImage::create(kOverlayBase, kOverlayBase, [this](Ref*) { leaveToOther(kSeDecide); });
   item->setName(kOverlayName);
   item->setPosition(placeIn(mMenu, other.item));
   Menu* menu = Menu::create(item);
@@ -106,6 +106,8 @@ void ExtrasFrame::update(float dt) {
 }
 
 void ExtrasFrame::leave(SeType se, const std::function<Scene*()>& makeNext) {
+  if (mLeaving) return;
+  mLeaving = true;
   AudioManager::getInstance()->playSe(se);
   IFGUIReader::destroyInstance();
   SceneChange::replace(makeNext());

@@ -39,10 +39,11 @@ class ExtrasFrame {
   TopMenuLayer* getMenu() const { return mMenu; }
   IFUIScrollView& getScroll() { return mScroll; }
 
-  // Plays se, releases the layout loader and replaces the running scene by makeNext's, plainly.
-  static void leave(SeType se, const std::function<engine::Scene*()>& makeNext);
+  // Plays se, releases the layout loader and replaces the running scene by makeNext's, plainly. Only the
+  // first call counts, so two buttons let go in one frame change the scene once.
+  void leave(SeType se, const std::function<engine::Scene*()>& makeNext);
   // leave() to the extras menu; nothing while no extras menu is registered with the menu bar.
-  static void leaveToOther(SeType se);
+  void leaveToOther(SeType se);
 
  private:
   void addBackground(engine::Layer* layer);
@@ -50,6 +51,7 @@ class ExtrasFrame {
 
   IFUIScrollView mScroll;
   TopMenuLayer* mMenu = nullptr;
+  bool mLeaving = false;
   bool mMoved = false;
   int mMoveCount = 0;
 };

@@ -124,9 +124,9 @@ bool HelpScene::init(EHelpType type) {
   mFrame.bindList(layout, list);
 
   if (auto* back = dynamic_cast<ui::Widget*>(layout->getChildByName(kBack))) {
-    back->addTouchEventListener([](Ref*, ui::Widget::TouchEventType touch) {
+    back->addTouchEventListener([this](Ref*, ui::Widget::TouchEventType touch) {
       if (touch == ui::Widget::TouchEventType::ENDED)
-        ExtrasFrame::leave(kSeCancel, [] { return HowToPlayScene::createScene(); });
+        mFrame.leave(kSeCancel, [] { return HowToPlayScene::createScene(); });
     });
   }
   if (Node* hand = layout->getChildByName(kHand)) startHandBob(hand);

@@ -41,8 +41,8 @@ bool HowToPlayScene::init() {
         [this](Ref* sender, ui::Widget::TouchEventType type) { onClickButton(sender, type); });
   }
   if (auto* back = dynamic_cast<ui::Widget*>(layout->getChildByName(kBack))) {
-    back->addTouchEventListener([](Ref*, ui::Widget::TouchEventType type) {
-      if (type == ui::Widget::TouchEventType::ENDED) ExtrasFrame::leaveToOther(kSeCancel);
+    back->addTouchEventListener([this](Ref*, ui::Widget::TouchEventType type) {
+      if (type == ui::Widget::TouchEventType::ENDED) mFrame.leaveToOther(kSeCancel);
     });
   }
   mFrame.bindList(layout, list);
@@ -53,7 +53,7 @@ bool HowToPlayScene::init() {
 void HowToPlayScene::onClickButton(Ref* sender, ui::Widget::TouchEventType type) {
   if (type != ui::Widget::TouchEventType::ENDED || mFrame.isMoved()) return;
   const auto topic = static_cast<EHelpType>(static_cast<Node*>(sender)->getTag());
-  ExtrasFrame::leave(kSeDecide, [topic] { return HelpScene::createScene(topic); });
+  mFrame.leave(kSeDecide, [topic] { return HelpScene::createScene(topic); });
 }
 
 void HowToPlayScene::update(float dt) {

@@ -187,6 +187,23 @@ TEST_F(HelpSceneTest, DraggingTheListOverATopicOpensNothing) {
   EXPECT_EQ(running<HelpScene>()->getType(), EHelpType_Peel);
 }
 
+TEST_F(HelpSceneTest, TwoTopicsLetGoInOneFrameChangeTheSceneOnce) {
+  ASSERT_TRUE(show<HowToPlayScene>(HowToPlayScene::createScene()));
+  const size_t before = driver().sceneChanges().size();
+  engine::Vec2 first, second;
+  ASSERT_EQ(driver().aimAt("help_list/help_button_00", nullptr, &first), "");
+  ASSERT_EQ(driver().aimAt("help_list/help_button_02", nullptr, &second), "");
+  driver().touchDown(first, 0);
+  driver().touchDown(second, 1);
+  driver().touchUp(first, 0);
+  driver().touchUp(second, 1);
+  step(2);
+  EXPECT_EQ(driver().sceneChanges().size() - before, 1u);
+  EXPECT_EQ(takeEffects(), std::vector<int>{kSeDecide});
+  ASSERT_TRUE(running<HelpScene>());
+  EXPECT_EQ(running<HelpScene>()->getType(), EHelpType_Boil);
+}
+
 TEST_F(HelpSceneTest, TheExtrasBadgeShowsWhileAQuestRewardIsPending) {
   HelpScene* page = show<HelpScene>(HelpScene::createScene(EHelpType_Boil));
   ASSERT_TRUE(page);
