@@ -174,9 +174,10 @@ TEST_F(HelpSceneTest, WithoutAnExtrasMenuTheOverlayAndTheIndexBackDoNothing) {
 TEST_F(HelpSceneTest, DraggingTheListOverATopicOpensNothing) {
   HowToPlayScene* index = show<HowToPlayScene>(HowToPlayScene::createScene());
   ASSERT_TRUE(index);
+  const size_t before = driver().sceneChanges().size();
   ASSERT_TRUE(drag("help_list/help_button_01", {{0, 10}, {0, 20}, {0, 30}, {0, 40}, {0, 50}}));
   step(2);
-  EXPECT_EQ(running<HowToPlayScene>(), index);
+  ASSERT_EQ(driver().sceneChanges().size(), before);
   EXPECT_TRUE(index->getFrame().isMoved());
   EXPECT_TRUE(takeEffects().empty());
   // A plain tap afterwards still opens the topic.
