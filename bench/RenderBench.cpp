@@ -134,7 +134,7 @@ Placement place(const SpriteSpec& s, int side) {
 // Our renderer: the frame built as a node tree, visited and composited each frame.
 class OurFrame {
  public:
-  explicit OurFrame(const FrameSpec& spec) {
+  explicit OurFrame(const FrameSpec& frameDesc) {
     engine::Director* director = engine::Director::getInstance();
     director->purge();
     mView = engine::GLView::create("bench");
@@ -143,15 +143,15 @@ class OurFrame {
     director->setOpenGLView(mView);
     mRenderer = engine::Backends::install();
     engine::Scene* scene = engine::Scene::create();
-    if (spec.pictureBackground) {
+    if (frameDesc.pictureBackground) {
       engine::Sprite* background = engine::Sprite::createWithTexture(texture(backgroundPicture()));
       background->setPosition(kWidth / 2.0f, kHeight / 2.0f);
       scene->addChild(background);
     } else {
       scene->addChild(engine::LayerColor::create(engine::Color4B(40, 60, 90, 255)));
     }
-    engine::Texture2D* egg = texture(eggPicture(spec.side));
-    for (const SpriteSpec& s : spec.sprites) {
+    engine::Texture2D* egg = texture(eggPicture(frameDesc.side));
+    for (const SpriteSpec& s : frameDesc.sprites) {
       engine::Sprite* sprite = engine::Sprite::createWithTexture(egg);
       sprite->setPosition(s.x, s.y);
       sprite->setRotation(s.rotation);
@@ -159,7 +159,7 @@ class OurFrame {
       sprite->setOpacity(s.opacity);
       scene->addChild(sprite);
     }
-    for (const LabelSpec& l : spec.labels) {
+    for (const LabelSpec& l : frameDesc.labels) {
       engine::Label* label = engine::Label::createWithSystemFont(l.text, l.font, kFontSize);
       label->setAnchorPoint(engine::Vec2(0, 0));
       label->setPosition(l.x, l.y);
@@ -201,18 +201,18 @@ class OurFrame {
 // SDL2's software renderer drawing the same frame.
 class SdlFrame {
  public:
-  explicit SdlFrame(const FrameSpec& spec) : mSpec(spec) {
+  explicit SdlFrame(const FrameSpec& frameDesc) : mSpec(frameDesc) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     mTarget = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_RGBA32);
     mSdl = SDL_CreateSoftwareRenderer(mTarget);
     if (!mSdl) return;
-    if (spec.pictureBackground) {
+    if (frameDesc.pictureBackground) {
       mBackground = texture(backgroundPicture().rgba, kWidth, kHeight);
       SDL_SetTextureBlendMode(mBackground, SDL_BLENDMODE_NONE);
     }
-    const engine::PixelImage egg = eggPicture(spec.side);
+    const engine::PixelImage egg = eggPicture(frameDesc.side);
     mEgg = texture(egg.rgba, egg.width, egg.height);
-    for (const LabelSpec& l : spec.labels) {
+    for (const LabelSpec& l : frameDesc.labels) {
       const engine::TextBitmap b = rasterize(l);
       std::vector<uint8_t> rgba(b.coverage.size() * 4, 255);
       for (size_t k = 0; k < b.coverage.size(); ++k) rgba[k * 4 + 3] = b.coverage[k];
@@ -283,10 +283,10 @@ class SdlFrame {
 // by the first free thread. Pixels are bytes R, G, B, A handed over as pixman's a8r8g8b8, as ours are.
 class PixmanFrame {
  public:
-  PixmanFrame(const FrameSpec& spec, int threads) : mPool(threads) {
+  PixmanFrame(const FrameSpec& frameDesc, int threads) : mPool(threads) {
     mPixels.resize(size_t(kWidth) * kHeight);
     mScratch = pixman_image_create_bits(PIXMAN_a8r8g8b8, 1, 1, &mScratchPixel, 4);
-    if (spec.pictureBackground) {
+    if (frameDesc.pictureBackground) {
       pixman_image_t* background = image(backgroundPicture(), PIXMAN_x8r8g8b8);
       mOps.push_back({background, nullptr, false, PIXMAN_OP_SRC, {0, 0, kWidth, kHeight}});
     } else {
@@ -294,10 +294,10 @@ class PixmanFrame {
       mOps.push_back(
           {pixman_image_create_solid_fill(&colour), nullptr, false, PIXMAN_OP_SRC, {0, 0, kWidth, kHeight}});
     }
-    const engine::PixelImage egg = eggPicture(spec.side);
-    for (const SpriteSpec& s : spec.sprites) {
+    const engine::PixelImage egg = eggPicture(frameDesc.side);
+    for (const SpriteSpec& s : frameDesc.sprites) {
       pixman_image_t* src = image(egg, PIXMAN_a8r8g8b8);
-      const Placement p = place(s, spec.side);
+      const Placement p = place(s, frameDesc.side);
       const double det = p.a * p.d - p.b * p.c;
       pixman_f_transform_t inv{};
       inv.m[0][0] = p.d / det, inv.m[0][1] = -p.c / det, inv.m[0][2] = (p.c * p.ty - p.d * p.tx) / det;
@@ -310,7 +310,7 @@ class PixmanFrame {
       const pixman_color_t alpha{0, 0, 0, static_cast<uint16_t>(s.opacity * 257)};
       double minX = 1e9, minY = 1e9, maxX = -1e9, maxY = -1e9;
       for (int k = 0; k < 4; ++k) {
-        const double u = (k & 1) * spec.side, v = (k >> 1) * spec.side;
+        const double u = (k & 1) * frameDesc.side, v = (k >> 1) * frameDesc.side;
         const double x = p.a * u + p.c * v + p.tx, y = p.b * u + p.d * v + p.ty;
         minX = std::min(minX, x), maxX = std::max(maxX, x), minY = std::min(minY, y),
         maxY = std::max(maxY, y);
@@ -323,7 +323,7 @@ class PixmanFrame {
            {int(std::floor(minX)), int(std::floor(minY)), int(std::ceil(maxX)), int(std::ceil(maxY))}});
     }
     const pixman_color_t white{0xffff, 0xffff, 0xffff, 0xffff};
-    for (const LabelSpec& l : spec.labels) {
+    for (const LabelSpec& l : frameDesc.labels) {
       const engine::TextBitmap b = rasterize(l);
       const int stride = (b.width + 3) / 4 * 4;
       mMasks.emplace_back(size_t(stride / 4) * b.height, 0);
@@ -417,11 +417,11 @@ double batchSeconds(const std::function<void()>& draw) {
 }
 
 // Ours, SDL, pixman alone, in turn, kRounds times; medians of the times and of the per-round ratios.
-void compare(benchmark::State& state, const FrameSpec& spec) {
+void compare(benchmark::State& state, const FrameSpec& frameDesc) {
   const int threads = engine::RenderPool::defaultThreadCount();
-  OurFrame ours(spec);
-  SdlFrame sdl(spec);
-  PixmanFrame floor(spec, threads);
+  OurFrame ours(frameDesc);
+  SdlFrame sdl(frameDesc);
+  PixmanFrame floor(frameDesc, threads);
   if (!sdl.ok()) {
     state.SkipWithError(SDL_GetError());
     return;

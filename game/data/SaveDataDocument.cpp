@@ -434,12 +434,12 @@ XMLElement* SaveDataDocument::attach(IFtinyxml& xml) {
 }
 
 XmlChildIndex* SaveDataDocument::group(int id, bool create) {
-  const GroupSpec& spec = groupSpecs()[static_cast<size_t>(id)];
-  const int slot = entrySlot(spec.entry);
+  const GroupSpec& rows = groupSpecs()[static_cast<size_t>(id)];
+  const int slot = entrySlot(rows.entry);
   XMLElement* element = create ? mRoot.need(slot) : mRoot.at(slot);
   if (!element) return nullptr;
   XmlChildIndex& index = mGroups[static_cast<size_t>(id)];
-  if (index.parent() != element) index.build(element, spec.keys, spec.count);
+  if (index.parent() != element) index.build(element, rows.keys, rows.count);
   return &index;
 }
 
