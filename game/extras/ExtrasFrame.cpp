@@ -33,9 +33,12 @@ Vec2 placeIn(Node* target, Node* node) {
 }
 }  // namespace
 
-bool ExtrasFrame::build(Layer* layer) {
+bool ExtrasFrame::build(Layer* layer, bool saveOnLeave) {
   addBackground(layer);
-  auto* hook = CallFunc::create([] { IFGUIReader::destroyInstance(); });
+  auto* hook = CallFunc::create([saveOnLeave] {
+    IFGUIReader::destroyInstance();
+    if (saveOnLeave) SaveData::getInstance()->SaveDataDoIfFlag();
+  });
   mMenu = TopMenuLayer::create(hook, ETopMenuLayerStatus_Etc, true);
   if (!mMenu) return false;
   mMenu->setPosition(Vec2::ZERO);

@@ -27,8 +27,8 @@ class ExtrasFrame {
   static constexpr int kTapMoveLimit = 3;
 
   // Adds the background and the menu bar to layer, before the screen adds its layout; false when the
-  // bar's layout cannot be loaded.
-  bool build(engine::Layer* layer);
+  // bar's layout cannot be loaded. With saveOnLeave the bar's own scene changes also write the save.
+  bool build(engine::Layer* layer, bool saveOnLeave = false);
   // Takes over view (margin 218, from the top) and adds the touch catcher to layout at z 10.
   void bindList(engine::Node* layout, engine::ui::ScrollView* view);
   // One frame: the extras badge while a quest reward is pending, then the list.
