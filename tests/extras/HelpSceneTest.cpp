@@ -14,45 +14,15 @@
 #include "game/data/SaveData.h"
 #include "game/extras/HowToPlayScene.h"
 #include "game/ui/TopMenuLayer.h"
-#include "tests/ui/DialogFixture.h"
+#include "tests/extras/ExtrasFixture.h"
 
 namespace {
 
 using engine::Node;
 
-// The help screens on the real resource tree, with a stand-in extras menu behind the menu bar's button
-// that counts how often it is made.
-class HelpSceneTest : public DialogFixture {
+// The help screens.
+class HelpSceneTest : public ExtrasFixture {
  protected:
-  void SetUp() override {
-    DialogFixture::SetUp();
-    TopMenuScenes::clear();
-    TopMenuScenes::set(ETopMenuLayerStatus_Etc, [this] {
-      ++others;
-      return engine::Scene::create();
-    });
-  }
-  void TearDown() override {
-    TopMenuScenes::clear();
-    DialogFixture::TearDown();
-  }
-
-  // Runs scene and returns its root layer once it shows.
-  template <class T>
-  T* show(engine::Scene* next) {
-    if (!next) return nullptr;
-    SceneChange::replace(next);
-    step(2);
-    takeEffects();
-    return running<T>();
-  }
-  // The running scene's root layer when it is a T.
-  template <class T>
-  static T* running() {
-    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
-    if (!scene || scene->getChildren().empty()) return nullptr;
-    return dynamic_cast<T*>(scene->getChildren().front());
-  }
   // The system-font labels in the page's list, in child order.
   static std::vector<engine::Label*> creditLabels(HelpScene* page) {
     std::vector<engine::Label*> labels;
@@ -61,8 +31,6 @@ class HelpSceneTest : public DialogFixture {
       if (auto* label = dynamic_cast<engine::Label*>(child)) labels.push_back(label);
     return labels;
   }
-
-  int others = 0;
 };
 
 TEST(HelpSplitTest, KeepsEmptyPiecesAndThePieceAfterTheLastSeparator) {

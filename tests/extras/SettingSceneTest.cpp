@@ -6,37 +6,23 @@
 #include <vector>
 
 #include "engine/audio/RecordingAudioDevice.h"
-#include "engine/director/Director.h"
-#include "engine/node/Scene.h"
-#include "game/app/SceneChange.h"
 #include "game/data/Quest.h"
 #include "game/data/SaveData.h"
 #include "game/ui/AudioManager.h"
 #include "game/ui/QuestDialog.h"
 #include "game/ui/SoundTable.h"
-#include "game/ui/TopMenuLayer.h"
-#include "tests/ui/DialogFixture.h"
+#include "tests/extras/ExtrasFixture.h"
 
 namespace {
 
 using engine::Node;
 
-// The settings screen on the real resource tree with every music file present, and a stand-in extras
-// menu behind the menu bar's button that counts how often it is made.
-class SettingSceneTest : public DialogFixture {
+// The settings screen with every music file present.
+class SettingSceneTest : public ExtrasFixture {
  protected:
   void SetUp() override {
-    DialogFixture::SetUp();
+    ExtrasFixture::SetUp();
     for (const auto& row : SoundTable::bgm()) sounds.write(row.getPath(), "");
-    TopMenuScenes::clear();
-    TopMenuScenes::set(ETopMenuLayerStatus_Etc, [this] {
-      ++others;
-      return engine::Scene::create();
-    });
-  }
-  void TearDown() override {
-    TopMenuScenes::clear();
-    DialogFixture::TearDown();
   }
 
   // Builds and runs the screen with the given stored switches and track.
@@ -45,12 +31,9 @@ class SettingSceneTest : public DialogFixture {
     save->setBGMFlg(music);
     save->setSEFlg(effects);
     save->setBGM(track);
-    SceneChange::replace(SettingScene::createScene());
-    step(2);
+    SettingScene* screen = show<SettingScene>(SettingScene::createScene());
     audio->clear();
-    engine::Scene* running = engine::Director::getInstance()->getRunningScene();
-    if (!running || running->getChildren().empty()) return nullptr;
-    return dynamic_cast<SettingScene*>(running->getChildren().front());
+    return screen;
   }
   // The music heard since the last look, in order: "play <file>" or "stop".
   std::vector<std::string> music() {
@@ -74,8 +57,6 @@ class SettingSceneTest : public DialogFixture {
     for (int n = 0; n < SettingScene::kTracks; ++n) shown.push_back(screen->getTrackImage(n)->isVisible());
     return shown;
   }
-
-  int others = 0;
 };
 
 TEST_F(SettingSceneTest, TheSwitchesStartAsStoredAndTheLayoutsOwnSwitchesAreGone) {
