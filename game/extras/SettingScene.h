@@ -26,6 +26,7 @@ class SettingScene : public BaseLayer {
   static engine::Scene* createScene();
   // Null when the layout or the menu bar cannot be loaded.
   static SettingScene* create();
+  using BaseLayer::init;
   bool init() override;
 
   void onClickBgmOn();
