@@ -1,30 +1,24 @@
 #include "game/boil/MiniGameScenes.h"
 
-#include "engine/base/Log.h"
+#include "game/ui/SceneFactoryTable.h"
 
 namespace {
 
-MiniGameScenes::Factory& factory() {
-  static MiniGameScenes::Factory registered;
-  return registered;
+SceneFactoryTable<1>& table() {
+  static SceneFactoryTable<1> factories("MiniGameScenes");
+  return factories;
 }
 
 }  // namespace
 
-void MiniGameScenes::set(const Factory& made) {
-  factory() = made;
+void MiniGameScenes::set(const Factory& factory) {
+  table().set(0, factory);
 }
 
 bool MiniGameScenes::has() {
-  return static_cast<bool>(factory());
+  return table().has(0);
 }
 
 engine::Scene* MiniGameScenes::create() {
-  if (!has()) {
-    engine::log("MiniGameScenes", "no memory game scene registered");
-    return nullptr;
-  }
-  engine::Scene* scene = factory()();
-  if (!scene) engine::log("MiniGameScenes", "the memory game scene could not be made");
-  return scene;
+  return table().create(0);
 }
