@@ -1,0 +1,5 @@
+#include "game/boil/GameScenes.h"
+
+void GameScenes::install() {
+  // Each screen folder adds the line that registers its scene here.
+}
