@@ -1,0 +1,221 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/audio/RecordingAudioDevice.h"
+#include "engine/node/Scene.h"
+#include "game/data/ParameterMubboData.h"
+#include "game/data/SaveDataMubbo.h"
+#include "game/platform/SnsIF.h"
+#include "game/pot/KaramukiScene.h"
+#include "game/ui/GenericDialog.h"
+#include "game/ui/SnsUtils.h"
+#include "tests/pot/KaramukiFixture.h"
+
+namespace {
+
+class KaramukiRewardTest : public KaramukiFixture {
+ protected:
+  void TearDown() override {
+    SnsUtils::clearScreenShot();
+    KaramukiFixture::TearDown();
+  }
+  // A screen for the egg with one peel bomb held, the character already held `held` times and `coins`.
+  KaramukiScene* openHeld(EEggState state, int mubbo, int held, int coins = 0) {
+    save()->setKaramukiNum(1);
+    save()->setCoin(coins);
+    const bool hidden = state == EEggState_Kusa || state == EEggState_RareKusa;
+    (hidden ? save()->getMubboUra() : save()->getMubbo())[mubbo]->setHoldrNum(held);
+    return open(1, state, mubbo);
+  }
+  // Spends the bomb and steps through the reveal and the count-up to the bill window or the save.
+  bool bombToReward(KaramukiScene* screen) {
+    if (!tap("auto_karamuki")) return false;
+    for (int i = 0; i < 1200 && screen->getStep() != 14 && screen->getStep() < 16; ++i) step();
+    return screen->getStep() == 14 || screen->getStep() >= 16;
+  }
+  // Presses OK on the bill window at once, when there is one; then the reward is saved.
+  bool collect(KaramukiScene* screen) {
+    if (screen->getStep() == 14 && !tap("ok_button")) return false;
+    return stepTo(screen, 17, 5);
+  }
+  // The voice files played since the last call.
+  std::vector<std::string> takeVoices() {
+    std::vector<std::string> voices;
+    for (const std::string& call : audio->calls()) {
+      std::istringstream words(call);
+      std::string verb, id, path;
+      if (!(words >> verb >> id >> path) || verb != "playEffect") continue;
+      const std::string file = path.substr(path.find_last_of('/') + 1);
+      for (const auto* table : {&SoundTable::voice(), &SoundTable::uraVoice()}) {
+        for (const auto& row : *table) {
+          if (row.getPath() == file) voices.push_back(file);
+        }
+      }
+    }
+    audio->clear();
+    return voices;
+  }
+  // The whole game as it would start again from the stored save.
+  void reload() {
+    SceneChange::replace(engine::Scene::create());
+    step(2);
+    SaveData::resetForTest();
+  }
+};
+
+TEST_F(KaramukiRewardTest, ThePriceFollowsTheSetAndRarityAndEveryTenthCopyPaysBills) {
+  struct Case {
+    const char* name;
+    EEggState state;
+    int mubbo;
+    int held;
+    int coins;
+    int wantCoins;
+    int wantBills;
+    int wantHeld;
+  };
+  const Case kCases[] = {
+      {"first copy", EEggState_Just, 0, 0, 0, 150, 0, 1},
+      {"ninth copy", EEggState_Just, 0, 8, 0, 150, 0, 9},
+      {"tenth copy", EEggState_Just, 0, 9, 0, 150, 1, 10},
+      {"tenth copy of a rare one", EEggState_RareJust, 12, 9, 0, 350, 5, 10},
+      {"twentieth copy", EEggState_Just, 0, 19, 0, 150, 1, 20},
+      {"at the holdings cap", EEggState_Just, 0, 999, 0, 150, 1, 999},
+      {"near the coin cap", EEggState_Just, 0, 0, 9999990, 9999999, 0, 1},
+      {"rotten egg", EEggState_Kusa, 0, 0, 0, 75, 0, 1},
+      {"soft-boiled in the tutorial", EEggState_Soft, 0, 0, 0, 300, 0, 1},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    save()->setMoney(0);
+    save()->setTutorialBoil(ETutorialBoil_Karamuki, false);
+    KaramukiScene* screen = openHeld(c.state, c.mubbo, c.held, c.coins);
+    ASSERT_NE(screen, nullptr);
+    takeVoices();
+    ASSERT_TRUE(bombToReward(screen));
+    ASSERT_TRUE(collect(screen));
+    EXPECT_EQ(save()->getCoin(), c.wantCoins);
+    EXPECT_EQ(save()->getMoney(), c.wantBills);
+    const bool hidden = screen->isHiddenSet();
+    EXPECT_EQ(hidden, c.state == EEggState_Kusa);
+    EXPECT_EQ((hidden ? save()->getMubboUra() : save()->getMubbo())[c.mubbo]->getHoldrNum(), c.wantHeld);
+    EXPECT_TRUE(save()->getBoilEgg().empty());
+    EXPECT_EQ(textOf("coin_label"), std::to_string(c.wantCoins));
+    const auto voice = static_cast<VoiceType>(hidden ? ParameterMubboData::getVoiceUra(EItemMubbo(c.mubbo))
+                                                     : ParameterMubboData::getVoice(EItemMubbo(c.mubbo)));
+    const auto* row = hidden ? SoundTable::findUraVoice(voice) : SoundTable::findVoice(voice);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(takeVoices(), std::vector<std::string>{row->getPath()});
+    EXPECT_EQ(screen->getEgg(), nullptr) << "the record is gone with the reward";
+    EXPECT_EQ(screen->getEggCopy().getMubbo(), c.mubbo);
+  }
+}
+
+TEST_F(KaramukiRewardTest, NearTheCapTheCountUpGoesByEightThenTheRestAndStops) {
+  KaramukiScene* screen = openHeld(EEggState_Just, 0, 0, 9999990);
+  ASSERT_TRUE(tap("auto_karamuki"));
+  ASSERT_TRUE(stepTo(screen, 10));
+  std::vector<std::string> shown = {textOf("coin_label")};
+  while (screen->getStep() == 10) {
+    step();
+    shown.push_back(textOf("coin_label"));
+  }
+  EXPECT_EQ(shown, (std::vector<std::string>{"9999990", "9999998", "9999999"}));
+  EXPECT_EQ(screen->getPrice(), 150);
+}
+
+TEST_F(KaramukiRewardTest, TheTutorialPeelAlwaysReturnsToBoilingAndLaterPeelsOfferThePot) {
+  struct Case {
+    bool tutorialDone;
+    EEggState state;
+    bool potButton;
+    KaramukiScene::Exit exit;
+  };
+  const Case kCases[] = {
+      {false, EEggState_Just, false, KaramukiScene::Exit::Boil},
+      {true, EEggState_Just, true, KaramukiScene::Exit::Pot},
+      {true, EEggState_Kusa, true, KaramukiScene::Exit::Pot},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.state);
+    save()->setTutorialBoil(ETutorialBoil_Karamuki, c.tutorialDone);
+    KaramukiScene* screen = openHeld(c.state, 1, 0);
+    ASSERT_TRUE(bombToReward(screen));
+    ASSERT_TRUE(collect(screen));
+    EXPECT_TRUE(save()->getTutorialBoil(ETutorialBoil_Karamuki));
+    engine::Node* pot = driver().findByName("pot_button");
+    ASSERT_NE(pot, nullptr);
+    EXPECT_EQ(pot->getParent()->isVisible(), c.potButton);
+    takeEffects();
+    if (c.potButton) {
+      ASSERT_TRUE(tap("pot_button"));
+      EXPECT_EQ(takeEffects(), std::vector<int>{kSeDecide});
+    } else {
+      driver().tap(engine::Vec2(320, 600));
+      step(16);
+    }
+    step(2);
+    EXPECT_EQ(screen->getExit(), c.exit);
+  }
+}
+
+TEST_F(KaramukiRewardTest, AKillRightAfterTheRewardKeepsAllOfItAndOneBeforeKeepsTheOldState) {
+  save()->setMoney(3);
+  KaramukiScene* screen = openHeld(EEggState_Just, 2, 9, 100);
+  ASSERT_TRUE(tap("auto_karamuki"));
+  ASSERT_TRUE(stepTo(screen, 10));
+  const std::string before = storage.bytes;
+  ASSERT_TRUE(stepTo(screen, 14));
+  ASSERT_TRUE(tap("ok_button"));  // at once: the bill popup has not finished
+  ASSERT_TRUE(stepTo(screen, 16, 3));
+  reload();
+  EXPECT_EQ(save()->getCoin(), 100 + 150);
+  EXPECT_EQ(save()->getMoney(), 3 + 1);
+  EXPECT_EQ(save()->getMubbo()[2]->getHoldrNum(), 10);
+  EXPECT_TRUE(save()->getBoilEgg().empty());
+  EXPECT_EQ(save()->getKaramukiNum(), 0);
+  EXPECT_TRUE(save()->getTutorialBoil(ETutorialBoil_Karamuki));
+
+  storage.store(before);
+  SaveData::resetForTest();
+  EXPECT_EQ(save()->getCoin(), 100);
+  EXPECT_EQ(save()->getMoney(), 3);
+  EXPECT_EQ(save()->getMubbo()[2]->getHoldrNum(), 9);
+  EXPECT_EQ(save()->getBoilEgg().size(), 1u);
+  EXPECT_EQ(save()->getKaramukiNum(), 1);
+}
+
+TEST_F(KaramukiRewardTest, WithoutTheAppSharingWorksAgainAndAnAnswerAfterTheScreenHasGoneIsDropped) {
+  KaramukiScene* screen = open(1, EEggState_Just, 0);
+  ASSERT_TRUE(tap("line"));
+  EXPECT_TRUE(screen->isShareEnabled()) << "the missing app ended the post";
+  for (engine::Node* node : engine::Director::getInstance()->getRunningScene()->getChildren()) {
+    if (auto* notice = dynamic_cast<GenericDialog*>(node)) notice->onClickYes();
+  }
+  step(30);
+
+  JvmHarness::setResult("checkTweetApp", "true");
+  JvmHarness::setResult("postTweet", "1");
+  ASSERT_TRUE(tap("twitter"));
+  EXPECT_FALSE(screen->isShareEnabled());
+  step(40);
+  EXPECT_NE(JvmHarness::takeLog().find("postTweet|"), std::string::npos);
+  reload();  // the screen goes before the answer
+  JvmHarness::drainAnswers();
+  PlatformIF::SnsIF::onTweetFinised(true);
+  step(2);
+  EXPECT_EQ(engine::Director::getInstance()->getRunningScene()->getChildrenCount(), 0u);
+}
+
+TEST_F(KaramukiRewardTest, GalleryTheReveal) {
+  save()->setTutorialBoil(ETutorialBoil_Karamuki, true);
+  KaramukiScene* screen = openHeld(EEggState_Just, 12, 0, 1200);
+  ASSERT_TRUE(bombToReward(screen));
+  step(30);
+  screenshot("karamuki_reveal");
+}
+
+}  // namespace
