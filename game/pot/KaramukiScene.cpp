@@ -34,6 +34,7 @@
 #include "game/data/SaveDataMubbo.h"
 #include "game/platform/GoogleAnalytics.h"
 #include "game/platform/SnsIF.h"
+#include "game/pot/PotEvent.h"
 #include "game/pot/PotPostText.h"
 #include "game/pot/ShellSprite.h"
 #include "game/ui/AudioManager.h"
@@ -540,7 +541,7 @@ void KaramukiScene::step19() {
 }
 
 void KaramukiScene::step20() {
-  goPotScene(mHiddenSet ? 1 : 0);
+  goPotScene(mHiddenSet ? EPotType_Ura : EPotType_Omote);
   mStep = 22;
 }
 
@@ -550,8 +551,11 @@ void KaramukiScene::step21() {
 }
 
 KaramukiScene::PotEvents KaramukiScene::checkPotEvents() const {
-  log(kLog, "pot events are not checked yet");
-  return PotEvents{};
+  PotEvents events;
+  events.complete = PotEvent::checkComp(mHiddenSet);
+  events.firstHiddenPot = PotEvent::checkGetFirstUraPot();
+  events.newPot = PotEvent::checkGetNewPot(PotEvent::boilingPot());
+  return events;
 }
 
 void KaramukiScene::goBoilScene() {
@@ -559,13 +563,15 @@ void KaramukiScene::goBoilScene() {
   log(kLog, "the boiling screen is not available yet");
 }
 
-void KaramukiScene::goPotScene(int side) {
+void KaramukiScene::goPotScene(EPotType side) {
   mExit = Exit::Pot;
+  mExitArg = side;
   log(kLog, "the pot screen is not available yet (side %d)", side);
 }
 
 void KaramukiScene::goTheaterScene(int kind) {
   mExit = Exit::Theater;
+  mExitArg = kind;
   log(kLog, "the theater is not available yet (episode %d)", kind);
 }
 
@@ -595,13 +601,13 @@ int KaramukiScene::getTheaterKind() const {
   return pot >= 1 && pot <= 9 ? pot : 0;
 }
 
-int KaramukiScene::getTotalMubboNumByPot(int side) const {
-  if (side != 0 && side != 1) return 0;
+int KaramukiScene::getTotalMubboNumByPot(EPotType side) const {
+  if (side != EPotType_Omote && side != EPotType_Ura) return 0;
   SaveData* save = SaveData::getInstance();
   const int potIndex = save->getBoilPot()->getPot();
   if (potIndex < 0 || potIndex >= EItem_Pot_Max) return 0;
   const auto pot = static_cast<EItemPot>(potIndex);
-  const auto& list = side == 0 ? save->getMubbo() : save->getMubboUra();
+  const auto& list = side == EPotType_Omote ? save->getMubbo() : save->getMubboUra();
   const int start = ParameterPotData::getStartMubboIndex(pot);
   const int count = ParameterPotData::getPotMubboMaxNum(pot);
   int total = 0;
@@ -612,5 +618,7 @@ int KaramukiScene::getTotalMubboNumByPot(int side) const {
 }
 
 bool KaramukiScene::checkMubboNum(int n) const {
-  return getTotalMubboNumByPot(0) + getTotalMubboNumByPot(1) + getTotalMubboNumByPot(2) >= n;
+  return getTotalMubboNumByPot(EPotType_Omote) + getTotalMubboNumByPot(EPotType_Ura) +
+             getTotalMubboNumByPot(EPotType_Maruhi) >=
+         n;
 }

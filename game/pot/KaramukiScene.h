@@ -9,6 +9,7 @@
 #include "game/platform/LineCallback.h"
 #include "game/platform/TweetCallback.h"
 #include "game/pot/KaramukiEgg.h"
+#include "game/pot/PotType.h"
 
 namespace engine {
 class Event;
@@ -74,7 +75,7 @@ class KaramukiScene : public BaseLayer, public PlatformIF::TweetCallback, public
   // The comic of the current boiling pot (1 to 9; any other pot gives 0).
   int getTheaterKind() const;
   // Characters held of the current boiling pot on side 0 (front) or 1 (hidden); 0 for another side.
-  int getTotalMubboNumByPot(int side) const;
+  int getTotalMubboNumByPot(EPotType side) const;
   // The holdings of the current boiling pot on all sides reach n.
   bool checkMubboNum(int n) const;
 
@@ -91,6 +92,8 @@ class KaramukiScene : public BaseLayer, public PlatformIF::TweetCallback, public
   // The pieces still on the egg (all of them once the burst has thrown the rest).
   const std::vector<ShellSprite*>& getPieces() const { return mPieces; }
   Exit getExit() const { return mExit; }
+  // The pot side or the comic episode of the way out.
+  int getExitArg() const { return mExitArg; }
 
  private:
   explicit KaramukiScene(SaveDataBoilEgg* egg);
@@ -110,7 +113,7 @@ class KaramukiScene : public BaseLayer, public PlatformIF::TweetCallback, public
   PotEvents checkPotEvents() const;
   // The three ways out.
   void goBoilScene();
-  void goPotScene(int side);
+  void goPotScene(EPotType side);
   void goTheaterScene(int kind);
 
   void runAnimYuge();
@@ -187,4 +190,5 @@ class KaramukiScene : public BaseLayer, public PlatformIF::TweetCallback, public
   bool mEasy = false;
   std::string mFaceImage;
   Exit mExit = Exit::None;
+  int mExitArg = 0;
 };

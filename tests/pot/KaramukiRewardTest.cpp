@@ -7,6 +7,7 @@
 #include "engine/audio/RecordingAudioDevice.h"
 #include "engine/node/Scene.h"
 #include "game/data/ParameterMubboData.h"
+#include "game/data/ParameterPotData.h"
 #include "game/data/SaveDataMubbo.h"
 #include "game/platform/SnsIF.h"
 #include "game/pot/KaramukiScene.h"
@@ -127,30 +128,46 @@ TEST_F(KaramukiRewardTest, NearTheCapTheCountUpGoesByEightThenTheRestAndStops) {
   EXPECT_EQ(screen->getPrice(), 150);
 }
 
-TEST_F(KaramukiRewardTest, TheTutorialPeelAlwaysReturnsToBoilingAndLaterPeelsOfferThePot) {
+// Holdings of `kinds` different characters of the boiling pot's main set open pot events: six the first
+// hidden pot, twelve the next pot (whose comic comes next).
+TEST_F(KaramukiRewardTest, TheWayOutFollowsThePotEventsExceptInTheTutorial) {
   struct Case {
+    const char* name;
     bool tutorialDone;
     EEggState state;
+    int heldKinds;
+    bool tapPot;
     bool potButton;
     KaramukiScene::Exit exit;
+    int arg;
   };
+  using Exit = KaramukiScene::Exit;
   const Case kCases[] = {
-      {false, EEggState_Just, false, KaramukiScene::Exit::Boil},
-      {true, EEggState_Just, true, KaramukiScene::Exit::Pot},
-      {true, EEggState_Kusa, true, KaramukiScene::Exit::Pot},
+      {"tutorial with an event", false, EEggState_Just, 6, false, false, Exit::Boil, 0},
+      {"no event", true, EEggState_Just, 0, false, true, Exit::Boil, 0},
+      {"no event, pot button", true, EEggState_Just, 0, true, true, Exit::Pot, EPotType_Omote},
+      {"first hidden pot", true, EEggState_Just, 6, false, false, Exit::Pot, EPotType_Omote},
+      {"first hidden pot, rotten egg", true, EEggState_Kusa, 6, false, false, Exit::Pot, EPotType_Ura},
+      {"next pot", true, EEggState_Just, 12, false, false, Exit::Theater, 1},
   };
   for (const Case& c : kCases) {
-    SCOPED_TRACE(c.state);
+    SCOPED_TRACE(c.name);
+    storage.stored = false;  // a fresh game
+    SaveData::resetForTest();
+    save()->getBoilPot()->setPot(EItem_Pot_01);
     save()->setTutorialBoil(ETutorialBoil_Karamuki, c.tutorialDone);
-    KaramukiScene* screen = openHeld(c.state, 1, 0);
+    const int first = ParameterPotData::getStartMubboIndex(EItem_Pot_01);
+    for (int i = 0; i < c.heldKinds; ++i) save()->getMubbo()[first + i]->setHoldrNum(1);
+    KaramukiScene* screen = openHeld(c.state, first + 13, 0);
     ASSERT_TRUE(bombToReward(screen));
     ASSERT_TRUE(collect(screen));
     EXPECT_TRUE(save()->getTutorialBoil(ETutorialBoil_Karamuki));
+    EXPECT_EQ(save()->isGetNewTheater(), c.exit == Exit::Theater);
     engine::Node* pot = driver().findByName("pot_button");
     ASSERT_NE(pot, nullptr);
     EXPECT_EQ(pot->getParent()->isVisible(), c.potButton);
     takeEffects();
-    if (c.potButton) {
+    if (c.tapPot) {
       ASSERT_TRUE(tap("pot_button"));
       EXPECT_EQ(takeEffects(), std::vector<int>{kSeDecide});
     } else {
@@ -159,6 +176,7 @@ TEST_F(KaramukiRewardTest, TheTutorialPeelAlwaysReturnsToBoilingAndLaterPeelsOff
     }
     step(2);
     EXPECT_EQ(screen->getExit(), c.exit);
+    EXPECT_EQ(screen->getExitArg(), c.arg);
   }
 }
 
