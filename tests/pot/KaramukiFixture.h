@@ -40,6 +40,7 @@ class KaramukiFixture : public DialogFixture {
   // A new egg in the pot, stored with the save, and the peeling screen for it, ready for touches.
   KaramukiScene* open(int kind, EEggState state, int mubbo) {
     SaveDataBoilEgg* egg = save()->addBoilEgg();
+    if (!egg) return nullptr;
     egg->setKind(static_cast<EItemTamago>(kind));
     egg->setStatus(state);
     egg->setMubbo(static_cast<EItemMubbo>(mubbo));
@@ -51,6 +52,14 @@ class KaramukiFixture : public DialogFixture {
     if (screen) stepTo(screen, 2, 5);
     takeEffects();
     return screen;
+  }
+
+  // Leaves the running screen and starts over with a new game on empty storage.
+  void freshGame() {
+    SceneChange::replace(engine::Scene::create());
+    step(2);
+    storage.stored = false;
+    SaveData::resetForTest();
   }
 
   // Steps until the screen reaches `target` (at most `limit` frames); false when it never does.

@@ -162,6 +162,31 @@ TEST_F(KaramukiPeelTest, TheHintShowsAfterAQuietSecondAndATouchHidesIt) {
       << "no peel bombs held";
 }
 
+TEST_F(KaramukiPeelTest, ASoftBoiledEggGetsTheBonusInTheTutorialOnAnEvenDrawAndOnEveryThirdMiss) {
+  struct Case {
+    bool tutorialDone;
+    std::uint32_t draw;
+    int missesBefore;
+    bool bonus;
+    int missesAfter;
+  };
+  const Case kCases[] = {
+      {false, 1, 2, true, 2}, {true, 0, 1, true, 1}, {true, 1, 0, false, 1},
+      {true, 1, 1, false, 2}, {true, 1, 2, true, 0}, {true, 1, 5, false, 6},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(testing::Message() << c.tutorialDone << " " << c.draw << " " << c.missesBefore);
+    freshGame();
+    draw = c.draw;
+    save()->setTutorialBoil(ETutorialBoil_Karamuki, c.tutorialDone);
+    save()->setSoftBonusMissNum(c.missesBefore);
+    KaramukiScene* screen = open(1, EEggState_Soft, 0);
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->hasSoftBonus(), c.bonus);
+    EXPECT_EQ(save()->getSoftBonusMissNum(), c.missesAfter);
+  }
+}
+
 TEST_F(KaramukiPeelTest, GalleryShellIntactAndHalfPeeled) {
   KaramukiScene* screen = open(4, EEggState_Just, 0);
   ASSERT_NE(screen, nullptr);

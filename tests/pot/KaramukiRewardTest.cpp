@@ -9,9 +9,11 @@
 #include "game/data/ParameterMubboData.h"
 #include "game/data/ParameterPotData.h"
 #include "game/data/SaveDataMubbo.h"
+#include "game/data/SaveDataQuest.h"
 #include "game/platform/SnsIF.h"
 #include "game/pot/KaramukiScene.h"
 #include "game/ui/GenericDialog.h"
+#include "game/ui/QuestDialog.h"
 #include "game/ui/SnsUtils.h"
 #include "tests/pot/KaramukiFixture.h"
 
@@ -152,8 +154,7 @@ TEST_F(KaramukiRewardTest, TheWayOutFollowsThePotEventsExceptInTheTutorial) {
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.name);
-    storage.stored = false;  // a fresh game
-    SaveData::resetForTest();
+    freshGame();
     save()->getBoilPot()->setPot(EItem_Pot_01);
     save()->setTutorialBoil(ETutorialBoil_Karamuki, c.tutorialDone);
     const int first = ParameterPotData::getStartMubboIndex(EItem_Pot_01);
@@ -177,6 +178,31 @@ TEST_F(KaramukiRewardTest, TheWayOutFollowsThePotEventsExceptInTheTutorial) {
     step(2);
     EXPECT_EQ(screen->getExit(), c.exit);
     EXPECT_EQ(screen->getExitArg(), c.arg);
+  }
+}
+
+// The fiftieth character of the first pot readies its quest; with a bomb still held after the peel the
+// bomb quest is ready too, and then only the bomb quest is achieved.
+TEST_F(KaramukiRewardTest, ABombPeelAchievesTheBombQuestBeforeAPotQuest) {
+  struct Case {
+    int bombs;
+    bool bombQuest;
+    bool potQuest;
+  };
+  for (const Case& c : {Case{2, true, false}, Case{1, false, true}}) {
+    SCOPED_TRACE(c.bombs);
+    freshGame();
+    save()->getBoilPot()->setPot(EItem_Pot_00);
+    KaramukiScene* screen = openHeld(EEggState_Just, 0, 49);
+    save()->setKaramukiNum(c.bombs);
+    ASSERT_TRUE(bombToReward(screen));
+    ASSERT_TRUE(collect(screen));
+    EXPECT_EQ(save()->getQuest()->getQuest(EQuest_Bomb), c.bombQuest);
+    EXPECT_EQ(save()->getQuest()->getQuest(EQuest_Pot_00_50), c.potQuest);
+    bool popup = false;
+    for (engine::Node* node : engine::Director::getInstance()->getRunningScene()->getChildren())
+      popup = popup || dynamic_cast<QuestDialog*>(node) != nullptr;
+    EXPECT_TRUE(popup);
   }
 }
 
