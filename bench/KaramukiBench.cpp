@@ -22,15 +22,9 @@
 #include "game/pot/ShellSprite.h"
 #include "game/ui/AudioManager.h"
 #include "game/util/Random.h"
+#include "tests/support/MemorySaveStorage.h"
 
 namespace {
-
-class NoStorage : public PlatformIF::SaveDataIF::Storage {
- public:
-  bool exist() override { return false; }
-  bool write(const char*, int) override { return true; }
-  char* read() override { return nullptr; }
-};
 
 // The engine with its real backends, the resource tree and a fresh save, ready for peeling screens.
 class PeelBench {
@@ -78,7 +72,7 @@ class PeelBench {
 
  private:
   engine::SceneTestDriver mDriver;
-  NoStorage mStorage;
+  MemorySaveStorage mStorage;
 };
 
 // A finger resting off the shell: all 49 pieces are hit-tested every frame and nothing comes off.

@@ -10,6 +10,9 @@ class SaveDataMubbo;
 // read from the set the egg hatches into.
 class KaramukiEgg {
  public:
+  // The rarity of the special characters, which get their own inside, shell, sparkle and sounds.
+  static constexpr int kSpecialRarity = 3;
+
   KaramukiEgg() = default;
   explicit KaramukiEgg(const SaveDataBoilEgg& egg);
   KaramukiEgg(int kind, int state, int mubbo) : mKind(kind), mState(state), mMubbo(mubbo) {}

@@ -61,7 +61,7 @@ constexpr int kBurstPercentNormal = 89;
 constexpr int kCountUpStep = 8;
 constexpr int kBillsPerTenth = 1;
 constexpr int kBillsPerTenthRare = 5;
-constexpr int kRare = 3;
+constexpr int kRare = KaramukiEgg::kSpecialRarity;
 
 constexpr SeType kSePeel = static_cast<SeType>(9);
 constexpr SeType kSePeelHidden = static_cast<SeType>(16);
@@ -80,12 +80,12 @@ const char* const kInside[2][4] = {
 // The one rare character of the main set drawn with the ordinary inside.
 constexpr int kPlainInsideRare = 83;
 
-std::string format(const char* pattern, int n) {
-  return swutil::Util::getInstance()->sprintfString(pattern, n);
-}
-
 using Step = void (KaramukiScene::*)();
 }  // namespace
+
+std::string KaramukiScene::numberText(const char* pattern, int n) {
+  return swutil::Util::getInstance()->sprintfString(pattern, n);
+}
 
 Scene* KaramukiScene::createScene(SaveDataBoilEgg* egg) {
   return SceneChange::sceneWith(create(egg));
@@ -152,12 +152,12 @@ void KaramukiScene::chooseModes() {
 
 std::string KaramukiScene::getNormalShell() const {
   const int kind = mEggCopy.getKind();
-  return format("kara_normal_%02d.png", kind >= 1 && kind <= 7 ? kind : 0);
+  return numberText("kara_normal_%02d.png", kind >= 1 && kind <= 7 ? kind : 0);
 }
 
 std::string KaramukiScene::getRareShell() const {
   const int kind = mEggCopy.getKind();
-  return format("kara_rare_%02d.png", kind >= 1 && kind <= 7 ? kind : 0);
+  return numberText("kara_rare_%02d.png", kind >= 1 && kind <= 7 ? kind : 0);
 }
 
 void KaramukiScene::initLayer() {
@@ -190,7 +190,7 @@ void KaramukiScene::initLayer() {
   mInsideSprite = Sprite::create(inside);
   mInsideSprite->setAnchorPoint(Vec2(0.5f, 0.15f));
   mInsideSprite->setPosition(320, 430);
-  mFaceImage = format(mHiddenSet ? "kusa_egg_face_%03d.png" : "egg_face_%03d.png", mEggCopy.getMubbo());
+  mFaceImage = numberText(mHiddenSet ? "kusa_egg_face_%03d.png" : "egg_face_%03d.png", mEggCopy.getMubbo());
   Sprite* face = Sprite::create(mFaceImage);
   face->setAnchorPoint(Vec2::ANCHOR_BOTTOM_LEFT);
   face->setPosition(0, 0);
@@ -235,7 +235,7 @@ void KaramukiScene::initLayer() {
   if (bombs < 1)
     mBombLayer->setVisible(false);
   else
-    mBombCountLabel->setString(format("%d", bombs));
+    mBombCountLabel->setString(numberText("%d", bombs));
   addChild(mBombLayer, 5);
 
   auto* twitter =
@@ -400,7 +400,7 @@ void KaramukiScene::step5() {
   mBombUsed = true;
   SaveData* save = SaveData::getInstance();
   save->delKaramukiNum(1);
-  mBombCountLabel->setString(format("%d", save->getKaramukiNum()));
+  mBombCountLabel->setString(numberText("%d", save->getKaramukiNum()));
   AudioManager::getInstance()->playSe(kSeBomb);
   mBombLayer->runAction(Sequence::create(ScaleTo::create(0.085f, 1.2f), ScaleTo::create(0.17f, 0.00001f)));
   mCounter = 30;
@@ -455,10 +455,10 @@ void KaramukiScene::step10() {
   const int shown = std::atoi(mCoinLabel->getString().c_str());
   if (mRemaining > kCountUpStep) {
     mRemaining -= kCountUpStep;
-    mCoinLabel->setString(format("%d", shown + kCountUpStep));
+    mCoinLabel->setString(numberText("%d", shown + kCountUpStep));
     return;
   }
-  mCoinLabel->setString(format("%d", shown + mRemaining));
+  mCoinLabel->setString(numberText("%d", shown + mRemaining));
   mRemaining = 0;
   AudioManager::getInstance()->stopLoopSe();
   mTouched = false;

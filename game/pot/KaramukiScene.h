@@ -97,6 +97,8 @@ class KaramukiScene : public BaseLayer, public PlatformIF::TweetCallback, public
 
  private:
   explicit KaramukiScene(SaveDataBoilEgg* egg);
+  // A picture name or label text with one number.
+  static std::string numberText(const char* pattern, int n);
   bool initWithEgg();
   void chooseModes();
   void initLayer();

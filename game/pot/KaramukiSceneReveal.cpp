@@ -58,7 +58,7 @@ constexpr const char* kPriceFont = "shosai_number_00.fnt";
 constexpr const char* kNumberFont = "shosai_number_02.fnt";
 constexpr const char* kBonusFont = "HiraKakuProN-W6";
 constexpr const char* kBonusMessage = "%s %d個達成！\n札束x%d を獲得しました。";
-constexpr int kRare = 3;
+constexpr int kRare = KaramukiEgg::kSpecialRarity;
 constexpr float kPlateY = 1017;
 constexpr float kPlateShown = 11;
 constexpr SeType kSeBounce = static_cast<SeType>(15);
@@ -147,9 +147,6 @@ FiniteTimeAction* risesAndSinks(const std::function<void()>& done) {
   return Sequence::create(steps);
 }
 
-std::string format(const char* pattern, int n) {
-  return swutil::Util::getInstance()->sprintfString(pattern, n);
-}
 }  // namespace
 
 void KaramukiScene::runBounce() {
@@ -249,7 +246,7 @@ void KaramukiScene::runAnimRotate180() {
 }
 
 void KaramukiScene::showPricePopup(Node* plate, Label* label, int amount, const std::function<void()>& done) {
-  Label* number = Label::createWithBMFont(kPriceFont, format("%d", amount));
+  Label* number = Label::createWithBMFont(kPriceFont, numberText("%d", amount));
   number->setAnchorPoint(Vec2::ANCHOR_MIDDLE_RIGHT);
   number->setScale(0.6f);
   number->setPosition(label->getPositionX(), label->getPositionY() - 50);
@@ -287,7 +284,7 @@ void KaramukiScene::initLayer2() {
   mCoinPlate->setAnchorPoint(Vec2::ANCHOR_BOTTOM_LEFT);
   mCoinPlate->setPosition(-386, kPlateY);
   result->addChild(mCoinPlate);
-  mCoinLabel = Label::createWithBMFont(kPlateFont, format("%d", save->getCoin()));
+  mCoinLabel = Label::createWithBMFont(kPlateFont, numberText("%d", save->getCoin()));
   mCoinLabel->setAnchorPoint(Vec2::ANCHOR_MIDDLE_RIGHT);
   mCoinLabel->setScale(0.8f);
   mCoinLabel->setPosition(336, 39);
@@ -319,11 +316,11 @@ void KaramukiScene::initLayer2() {
   plate->runAction(
       Sequence::create(DelayTime::create(0.3f), EaseOut::create(ScaleTo::create(0.1f, 1.0f), 1.2f)));
   const float middle = plate->getContentSize().height / 2;
-  Sprite* name = Sprite::create(format("mubbo_name_%03d.png", mEggCopy.getMubbo()));
+  Sprite* name = Sprite::create(numberText("mubbo_name_%03d.png", mEggCopy.getMubbo()));
   name->setAnchorPoint(Vec2::ANCHOR_MIDDLE_LEFT);
   name->setPosition(119, middle);
   plate->addChild(name);
-  Label* number = Label::createWithBMFont(kNumberFont, format("%02d", mEggCopy.getMubbo() + 1));
+  Label* number = Label::createWithBMFont(kNumberFont, numberText("%02d", mEggCopy.getMubbo() + 1));
   number->setAnchorPoint(Vec2::ANCHOR_MIDDLE_RIGHT);
   number->setPosition(113, middle);
   plate->addChild(number);
@@ -433,7 +430,7 @@ void KaramukiScene::showBonus() {
   billPlate->setAnchorPoint(Vec2::ANCHOR_BOTTOM_LEFT);
   billPlate->setPosition(-320, kPlateY);
   addChild(billPlate, 13);
-  mBillLabel = Label::createWithBMFont(kPlateFont, format("%d", save->getMoney()));
+  mBillLabel = Label::createWithBMFont(kPlateFont, numberText("%d", save->getMoney()));
   mBillLabel->setAnchorPoint(Vec2::ANCHOR_MIDDLE_RIGHT);
   mBillLabel->setScale(0.8f);
   mBillLabel->setPosition(265, 39);
@@ -446,7 +443,7 @@ void KaramukiScene::showBonus() {
     SaveData* data = SaveData::getInstance();
     const int shown =
         mBonusCredited ? data->getMoney() : std::min(data->getMoney() + bills, SaveData::kMoneyMax);
-    mBillLabel->setString(format("%d", shown));
+    mBillLabel->setString(numberText("%d", shown));
   };
   auto popup = [this, billPlate, bills, showBills] {
     showPricePopup(billPlate, mBillLabel, bills, showBills);

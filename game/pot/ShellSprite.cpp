@@ -150,7 +150,7 @@ std::string ShellSprite::particleFile(const KaramukiEgg& egg, bool tap) {
     base = "karamuki_rarebad";
   else if (egg.getState() == EEggState_Kusa)
     base = "karamuki_bad";
-  else if (egg.getKind() != EItem_Tamago_07 && egg.getRare() == 3)
+  else if (egg.getKind() != EItem_Tamago_07 && egg.getRare() == KaramukiEgg::kSpecialRarity)
     base = "karamuki_rare";
   else if (egg.getKind() >= 0 && egg.getKind() < EItem_Tamago_Max)
     base = kByKind[egg.getKind()];
