@@ -57,10 +57,10 @@ class KaramukiScene : public BaseLayer, public PlatformIF::TweetCallback, public
   void onTweetFinised(bool success) override;
   void onLineFinised(bool success) override;
 
-  bool onTouchBegan(engine::Touch* touch, engine::Event* event);
-  void onTouchMoved(engine::Touch* touch, engine::Event* event);
-  void onTouchEnded(engine::Touch* touch, engine::Event* event);
-  void onTouchCancelled(engine::Touch* touch, engine::Event* event);
+  bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
+  void onTouchMoved(engine::Touch* touch, engine::Event* event) override;
+  void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
+  void onTouchCancelled(engine::Touch* touch, engine::Event* event) override;
 
   // Whole-shell pictures by egg kind (kinds 1 to 7; any other kind gets the first picture).
   std::string getNormalShell() const;

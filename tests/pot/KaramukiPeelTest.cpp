@@ -187,6 +187,27 @@ TEST_F(KaramukiPeelTest, ASoftBoiledEggGetsTheBonusInTheTutorialOnAnEvenDrawAndO
   }
 }
 
+// Measured in view coordinates against the inside picture's rectangle around its position.
+TEST_F(KaramukiPeelTest, AFingerMovingFarAcrossTheEggSwingsItTheOtherWayAndBack) {
+  KaramukiScene* screen = open(1, EEggState_Just, 0);
+  ASSERT_NE(screen, nullptr);
+  engine::Node* egg = screen->getPieces().front()->getParent()->getParent();
+  driver().touchDown(engine::Vec2(200, 700));
+  step();
+  driver().touchMove(engine::Vec2(250, 700));
+  step(3);
+  EXPECT_EQ(egg->getRotation(), 0) << "50 points is not far enough";
+  driver().touchMove(engine::Vec2(300, 700));
+  step(5);
+  EXPECT_GT(egg->getRotation(), 0);
+  step(20);
+  EXPECT_EQ(egg->getRotation(), 0);
+  driver().touchMove(engine::Vec2(220, 700));
+  step(5);
+  EXPECT_LT(egg->getRotation(), 0) << "back to the left, measured from where the swing began";
+  driver().touchUp(engine::Vec2(220, 700));
+}
+
 TEST_F(KaramukiPeelTest, GalleryShellIntactAndHalfPeeled) {
   KaramukiScene* screen = open(4, EEggState_Just, 0);
   ASSERT_NE(screen, nullptr);

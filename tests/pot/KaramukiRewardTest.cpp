@@ -12,6 +12,7 @@
 #include "game/data/SaveDataQuest.h"
 #include "game/platform/SnsIF.h"
 #include "game/pot/KaramukiScene.h"
+#include "game/pot/PotPostText.h"
 #include "game/ui/GenericDialog.h"
 #include "game/ui/QuestDialog.h"
 #include "game/ui/SnsUtils.h"
@@ -232,7 +233,7 @@ TEST_F(KaramukiRewardTest, AKillRightAfterTheRewardKeepsAllOfItAndOneBeforeKeeps
   EXPECT_EQ(save()->getKaramukiNum(), 1);
 }
 
-TEST_F(KaramukiRewardTest, WithoutTheAppSharingWorksAgainAndAnAnswerAfterTheScreenHasGoneIsDropped) {
+TEST_F(KaramukiRewardTest, SharingWorksAgainAfterEachAnswerAndAnAnswerAfterTheScreenHasGoneIsDropped) {
   KaramukiScene* screen = open(1, EEggState_Just, 0);
   ASSERT_TRUE(tap("line"));
   EXPECT_TRUE(screen->isShareEnabled()) << "the missing app ended the post";
@@ -245,6 +246,23 @@ TEST_F(KaramukiRewardTest, WithoutTheAppSharingWorksAgainAndAnAnswerAfterTheScre
   JvmHarness::setResult("postTweet", "1");
   ASSERT_TRUE(tap("twitter"));
   EXPECT_FALSE(screen->isShareEnabled());
+  step(40);
+  std::string java = JvmHarness::takeLog();
+  EXPECT_NE(java.find(PotPostText::screenshot()), std::string::npos) << java;
+  JvmHarness::drainAnswers();
+  step(2);
+  EXPECT_TRUE(screen->isShareEnabled());
+  GenericDialog* posted = nullptr;
+  for (engine::Node* node : engine::Director::getInstance()->getRunningScene()->getChildren()) {
+    if (auto* dialog = dynamic_cast<GenericDialog*>(node)) posted = dialog;
+  }
+  ASSERT_NE(posted, nullptr);
+  EXPECT_EQ(posted->getMessage(), "投稿しました。");
+  EXPECT_NE(JvmHarness::takeLog().find("[カラむき]Twitter投稿"), std::string::npos);
+  posted->onClickYes();
+  step(30);
+
+  ASSERT_TRUE(tap("twitter"));
   step(40);
   EXPECT_NE(JvmHarness::takeLog().find("postTweet|"), std::string::npos);
   reload();  // the screen goes before the answer
