@@ -327,7 +327,9 @@ void KaramukiScene::update(float) {
       &KaramukiScene::step16, &KaramukiScene::step17, &KaramukiScene::step18,   &KaramukiScene::step19,
       &KaramukiScene::step20, &KaramukiScene::step21, &KaramukiScene::stepWait,
   };
-  if (mStep >= 0 && mStep < static_cast<int>(sizeof kSteps / sizeof kSteps[0])) (this->*kSteps[mStep])();
+  if (mStep < 0 || mStep >= static_cast<int>(sizeof kSteps / sizeof kSteps[0])) return;
+  const Step step = kSteps[mStep];
+  (this->*step)();
 }
 
 void KaramukiScene::stepWait() {}
