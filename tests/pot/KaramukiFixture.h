@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "engine/director/Director.h"
@@ -45,6 +46,10 @@ class KaramukiFixture : public DialogFixture {
     egg->setStatus(state);
     egg->setMubbo(static_cast<EItemMubbo>(mubbo));
     save()->SaveDataDoIfFlag();
+    return show(egg);
+  }
+  // The peeling screen for an egg record, ready for touches.
+  KaramukiScene* show(SaveDataBoilEgg* egg) {
     SceneChange::replace(KaramukiScene::createScene(egg));
     step();
     engine::Scene* running = engine::Director::getInstance()->getRunningScene();
@@ -60,6 +65,21 @@ class KaramukiFixture : public DialogFixture {
     step(2);
     storage.stored = false;
     SaveData::resetForTest();
+  }
+
+  // Taps the first piece still on the egg until the rest bursts; false when it never does. `afterTap`
+  // hears after each tap how many pieces were on the egg before it.
+  bool peelToBurst(KaramukiScene* screen, const std::function<void(size_t)>& afterTap = nullptr) {
+    for (int taps = 0; taps < 60 && screen->getStep() < 5; ++taps) {
+      const size_t before = screen->getPieces().size();
+      const engine::Vec2 point = pieceAt(screen, 0);
+      driver().touchDown(point);
+      step(2);
+      driver().touchUp(point);
+      step();
+      if (afterTap) afterTap(before);
+    }
+    return screen->getStep() == 7;
   }
 
   // Steps until the screen reaches `target` (at most `limit` frames); false when it never does.

@@ -129,16 +129,10 @@ TEST_F(KaramukiPeelTest, TheRestBurstsAtFourPiecesLeftOnANormalEggAndSixOnAnEasy
     ASSERT_NE(screen, nullptr);
     size_t lastBefore = 49;
     int sounds = 0;
-    for (int taps = 0; taps < 60 && screen->getStep() != 7; ++taps) {
-      lastBefore = screen->getPieces().size();
-      const engine::Vec2 point = pieceAt(screen, 0);
-      driver().touchDown(point);
-      step(2);
-      driver().touchUp(point);
-      step();
+    ASSERT_TRUE(peelToBurst(screen, [&](size_t before) {
+      lastBefore = before;
       sounds += count(takeEffects(), static_cast<SeType>(c.sound));
-    }
-    ASSERT_EQ(screen->getStep(), 7);
+    }));
     EXPECT_GT(lastBefore, c.most);
     EXPECT_LE(screen->getPieces().size(), c.most);
     EXPECT_GT(sounds, 0);

@@ -6,6 +6,8 @@
 
 #include "engine/audio/RecordingAudioDevice.h"
 #include "engine/node/Scene.h"
+#include "game/boil/BoilEgg.h"
+#include "game/boil/BoilEggHatch.h"
 #include "game/data/ParameterMubboData.h"
 #include "game/data/ParameterPotData.h"
 #include "game/data/SaveDataMubbo.h"
@@ -17,6 +19,7 @@
 #include "game/ui/QuestDialog.h"
 #include "game/ui/SnsUtils.h"
 #include "tests/pot/KaramukiFixture.h"
+#include "tests/support/GameClock.h"
 
 namespace {
 
@@ -270,6 +273,45 @@ TEST_F(KaramukiRewardTest, SharingWorksAgainAfterEachAnswerAndAnAnswerAfterTheSc
   PlatformIF::SnsIF::onTweetFinised(true);
   step(2);
   EXPECT_EQ(engine::Director::getInstance()->getRunningScene()->getChildrenCount(), 0u);
+}
+
+// The game's main road without the boiling screen's controls: an egg boils by the clock, is peeled by
+// touch, and after the way out its character is in the holdings and the egg is gone, also after a restart.
+TEST_F(KaramukiRewardTest, AnEggBoiledByTheClockAndPeeledByTouchEndsInTheHoldings) {
+  save()->setTutorialBoil(ETutorialBoil_Karamuki, true);
+  const int coins = save()->getCoin();
+  GameClock clock(driver(), 1800000000);
+  SaveDataBoilEgg* record = save()->addBoilEgg();
+  record->setKind(EItem_Tamago_00);
+  record->setStatus(EEggState_Nama);
+  record->setInTime(clock.now());
+  record->setMubbo(BoilEggHatch::decide(EItem_Tamago_00, BoilEgg::kGoldNormal, false));
+  const int mubbo = record->getMubbo();
+  engine::Scene* pot = engine::Scene::create();
+  BoilEgg* egg = BoilEgg::create(record, 0);
+  ASSERT_NE(egg, nullptr);
+  pot->addChild(egg);
+  SceneChange::replace(pot);
+  step(2);
+  clock.jump(egg->getScaledJustTime() + BoilEgg::kSoftSeconds + 2);
+  ASSERT_EQ(record->getStatus(), EEggState_Just);
+  save()->SaveDataDoIfFlag();
+
+  KaramukiScene* screen = show(record);
+  ASSERT_NE(screen, nullptr);
+  ASSERT_TRUE(peelToBurst(screen));
+  ASSERT_TRUE(stepTo(screen, 17));
+  const int price = screen->getPrice();
+  EXPECT_EQ(price, ParameterMubboData::getPrice(static_cast<EItemMubbo>(mubbo)));
+  driver().tap(engine::Vec2(320, 600));
+  step(20);
+  EXPECT_EQ(screen->getExit(), KaramukiScene::Exit::Boil);
+
+  reload();
+  EXPECT_EQ(save()->getMubbo()[mubbo]->getHoldrNum(), 1);
+  EXPECT_TRUE(save()->getBoilEgg().empty());
+  EXPECT_EQ(save()->getCoin(), coins + price);
+  EXPECT_TRUE(save()->isGetNewMubbo());
 }
 
 TEST_F(KaramukiRewardTest, GalleryTheReveal) {
