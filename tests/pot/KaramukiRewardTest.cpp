@@ -322,4 +322,14 @@ TEST_F(KaramukiRewardTest, GalleryTheReveal) {
   screenshot("karamuki_reveal");
 }
 
+TEST_F(KaramukiRewardTest, GalleryTheBillBonus) {
+  save()->setTutorialBoil(ETutorialBoil_Karamuki, true);
+  KaramukiScene* screen = openHeld(EEggState_RareJust, 12, 19, 1200);
+  ASSERT_TRUE(bombToReward(screen));
+  ASSERT_EQ(screen->getStep(), 14);
+  step(150);
+  EXPECT_EQ(textOf("bill_label"), "5") << "the popup shows the bills arriving";
+  screenshot("karamuki_bill_bonus");
+}
+
 }  // namespace
