@@ -156,7 +156,6 @@ ShopScene* ShopScene::create(ShopItemKinde kind) {
 }
 
 ShopScene::~ShopScene() {
-  *mAlive = false;
   ShopPurchase::getInstance()->clearListener(this);
   PlatformIF::TapjoyIF::clearCallback(this);
   if (mQuestDialog) mQuestDialog->release();
@@ -170,8 +169,7 @@ bool ShopScene::initWithKind(ShopItemKinde kind) {
   bg->setPosition(win.width / 2, win.height / 2);
   addChild(bg, 0);
 
-  mTopMenu = TopMenuLayer::create(CallFunc::create([] { IFGUIReader::destroyInstance(); }),
-                                  ETopMenuLayerStatus_Shop, false);
+  mTopMenu = TopMenuLayer::create(CallFunc::create([this] { leave(); }), ETopMenuLayerStatus_Shop, false);
   if (!mTopMenu) return false;
   mTopMenu->setPosition(Vec2::ZERO);
   addChild(mTopMenu, kMenuZOrder);
@@ -193,7 +191,7 @@ bool ShopScene::initWithKind(ShopItemKinde kind) {
 
 void ShopScene::leave() {
   IFGUIReader::destroyInstance();
-  PlatformIF::TapjoyIF::clearCallback(this);
+  PlatformIF::TapjoyIF::clearCallback();
 }
 
 void ShopScene::addTabs(ShopItemKinde kind) {
@@ -394,6 +392,12 @@ void ShopScene::setMenuScrollViewController(Widget* layout, ui::ScrollView* view
   mScrolls[kind] = std::move(scroll);
 }
 
+void ShopScene::wireBack(Widget* layout) {
+  if (Widget* back = child(layout, kBack))
+    back->addTouchEventListener(
+        [this](Ref* sender, Widget::TouchEventType type) { onClickBack(sender, type); });
+}
+
 ui::ScrollView* ShopScene::bindList(Widget* layout, ShopItemKinde kind) {
   auto* view = dynamic_cast<ui::ScrollView*>(layout->getChildByName(kListName));
   if (view) setMenuScrollViewController(layout, view, kind);
@@ -545,9 +549,7 @@ Widget* ShopScene::createPowerLayout() {
     mPowerBuy->setLocalZOrder(10);
     whenTapped(mPowerBuy, [this](Ref* sender) { selectPower(dynamic_cast<Widget*>(sender)); });
   }
-  child(layout, kBack)->addTouchEventListener([this](Ref* sender, Widget::TouchEventType type) {
-    onClickBack(sender, type);
-  });
+  wireBack(layout);
   showPowerLevel(layout, getPowerKind());
   return layout;
 }
@@ -581,9 +583,7 @@ Widget* ShopScene::createBombLayout() {
     addButtonTouchEventListener(button, ShopItemKinde_Bomb);
   }
   bindList(layout, ShopItemKinde_Bomb);
-  child(layout, kBack)->addTouchEventListener([this](Ref* sender, Widget::TouchEventType type) {
-    onClickBack(sender, type);
-  });
+  wireBack(layout);
   return layout;
 }
 
@@ -605,20 +605,13 @@ Widget* ShopScene::createUraPotLayout() {
     owned->setVisible(stocked && save->getUraPot(static_cast<EItemUraPot>(pot)));
     panel->getChildByName("shop_money_bill")->setVisible(stocked && pot > 0);
     panel->getChildByName("muryou")->setVisible(pot == 0 && stocked);
-    if (stocked && pot > 0) {
-      const ItemData* row = ShopItemDetail::getShopItem(ShopItemKinde_UraPot, pot);
-      Label* price = numberLabel(kPriceFont, row ? row->price : 0, kPricePos);
-      price->setName("price");
-      panel->addChild(price, 4);
-    }
+    if (stocked && pot > 0) addStockAndPrice(button, ShopItemKinde_UraPot, pot, 0, false, nullptr);
     // Out of stock it looks disabled but still takes the touch, to say when it comes.
     button->setBright(stocked);
     addButtonTouchEventListener(button, ShopItemKinde_UraPot);
   }
   bindList(layout, ShopItemKinde_UraPot);
-  child(layout, kBack)->addTouchEventListener([this](Ref* sender, Widget::TouchEventType type) {
-    onClickBack(sender, type);
-  });
+  wireBack(layout);
   return layout;
 }
 

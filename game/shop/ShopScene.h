@@ -147,6 +147,8 @@ class ShopScene : public BaseLayer, public PlatformIF::PurchaseCallback, public 
   engine::ui::Widget* loadLayout(const char* file);
   // The list of a layout: its items get their buttons wired, its view the scroll controller.
   engine::ui::ScrollView* bindList(engine::ui::Widget* layout, ShopItemKinde kind);
+  // The "back" button of an equipment sub-layout leads to the equipment menu.
+  void wireBack(engine::ui::Widget* layout);
   engine::ui::Widget* itemButton(engine::ui::Widget* layout, const std::string& panel) const;
   void addStockAndPrice(engine::ui::Widget* button, ShopItemKinde kind, int index, int stock, bool withStock,
                         std::map<int, engine::Label*>* stocks);
@@ -165,6 +167,7 @@ class ShopScene : public BaseLayer, public PlatformIF::PurchaseCallback, public 
   GenericDialog* creditAndShowOfferWallBills();
   void showTapjoyOffer(const char* event, int type);
   void showQuestPopup(EQuest quest);
+  // The menu bar's leave hook: the layout loader and the offer wall's callbacks go.
   void leave();
 
   TopMenuLayer* mTopMenu = nullptr;
@@ -195,6 +198,4 @@ class ShopScene : public BaseLayer, public PlatformIF::PurchaseCallback, public 
   bool mRandomOffer = false;
   bool mDragged = false;
   int mMoveCount = 0;
-  // Handed weakly to work that may outlive the scene (the money panel's delayed removal).
-  std::shared_ptr<bool> mAlive = std::make_shared<bool>(true);
 };
