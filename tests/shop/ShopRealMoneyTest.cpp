@@ -107,7 +107,7 @@ TEST_F(ShopRealMoneyTest, ABundleIsCreditedOnceWhereverItsAnswerArrivesAndRefuse
     }
     if (c.where == kTwice) answerFromJava(c.product, 0);
     // Credited and written before any frame: a process ending now keeps the bills.
-    EXPECT_EQ(save()->getMoney(), c.billsAfter);
+    EXPECT_EQ(storedBills(), c.billsAfter);
     step(2);
     EXPECT_EQ(message(), c.message);
     if (c.where != kAfterLeaving) {
@@ -116,7 +116,7 @@ TEST_F(ShopRealMoneyTest, ABundleIsCreditedOnceWhereverItsAnswerArrivesAndRefuse
     if (c.message[0]) {
       ASSERT_TRUE(answer());
     }
-    EXPECT_EQ(storedBills(), c.billsAfter);
+    EXPECT_EQ(save()->getMoney(), c.billsAfter);
   }
 }
 

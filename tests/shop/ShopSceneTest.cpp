@@ -182,3 +182,43 @@ TEST_F(ShopSceneTest, TheMenuBarsShopButtonOpensTheShopOnFeed) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ShopSceneTest, TheOfferWallClosingAfterTheShopHasGoneReachesNothing) {
+  JvmHarness::setResult("checkNetwork", "true");
+  JvmHarness::setResult("showTapjoy", "closed");
+  for (bool leave : {false, true}) {
+    SCOPED_TRACE(leave);
+    ShopScene* shop = openShop(ShopItemKinde_Bill);
+    ASSERT_NE(shop, nullptr);
+    // The offer wall's row is past the screen's right edge until the list is dragged.
+    std::vector<engine::Vec2> left;
+    for (int i = 1; i <= 12; ++i) left.emplace_back(-30.0f * static_cast<float>(i), 0.0f);
+    ASSERT_TRUE(drag("bill_04/shop_itembg", left, 1, shop->getLayout(ShopItemKinde_Bill)));
+    step(90);
+    EXPECT_EQ(top<GenericDialog>(), nullptr) << "a drag buys nothing";
+    if (!leave) screenshot("shop_tab_bills_scrolled");
+    ASSERT_TRUE(tapItem(shop, ShopItemKinde_Bill, "bill_free"));
+    EXPECT_TRUE(called(JvmHarness::takeLog(), "showTapjoy"));
+    if (leave) {
+      engine::Scene* other = engine::Scene::create();
+      engine::Director::getInstance()->replaceScene(other);
+      step(2);
+    }
+    save()->setTapjoyMoney(7);
+    save()->setMoney(0);
+    JvmHarness::drainAnswers();
+    stepSeconds(0.3f);
+    // In the shop the notice comes and its closing credits what the wall paid.
+    EXPECT_EQ(top<GenericDialog>() != nullptr, !leave);
+    if (!leave) {
+      ASSERT_TRUE(answer());
+      EXPECT_EQ(message(), "<red>札束7を獲得しました！");
+      ASSERT_TRUE(answer());
+    }
+    EXPECT_EQ(save()->getMoney(), leave ? 0 : 7);
+  }
+}
+
+}  // namespace
