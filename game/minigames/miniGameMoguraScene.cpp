@@ -12,18 +12,16 @@
 #include "engine/event/EventListenerTouchOneByOne.h"
 #include "engine/event/Touch.h"
 #include "engine/math/Rect.h"
-#include "engine/menu/Menu.h"
-#include "engine/menu/MenuItemImage.h"
 #include "engine/node/Scene.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Widget.h"
 #include "game/app/SceneChange.h"
 #include "game/minigames/MiniGameFarmReturn.h"
 #include "game/ui/AudioManager.h"
+#include "game/ui/CloseMenu.h"
 #include "game/ui/IFActionManagerEx.h"
 #include "game/ui/IFArmatureDataManager.h"
 #include "game/ui/IFGUIReader.h"
-#include "game/ui/LayoutUtils.h"
 #include "game/ui/WipeEgg.h"
 #include "game/util/Random.h"
 #include "game/util/Util.h"
@@ -44,8 +42,6 @@ constexpr const char* kTimeOff = "mogura_time_off_00";
 constexpr const char* kOnesDigit = "mogura_time_num_%d_%d";
 constexpr const char* kTensDigit = "mogura_time_num_%d";
 constexpr const char* kRestMovement = "egg_00";
-constexpr const char* kCloseOff = "common_cancel_off.png";
-constexpr const char* kCloseOn = "common_cancel_on.png";
 constexpr BgmType kMusic = static_cast<BgmType>(2);
 constexpr SeType kSeHit = static_cast<SeType>(29);
 constexpr SeType kSeMiss = static_cast<SeType>(30);
@@ -53,8 +49,6 @@ constexpr int kLayoutZ = 999;
 constexpr int kMenuZ = 1000;
 constexpr int kHoleZ = 100;
 constexpr int kTargetZ = 99;
-constexpr float kCloseX = 516;
-constexpr float kCloseY = 16;
 constexpr float kTimeEpsilon = 1e-4f;
 // The touchable area of a target, around its foot in the hole.
 const Rect kHitArea(-100, 0, 224, 418);
@@ -116,11 +110,7 @@ bool miniGameMoguraScene::init() {
   std::fill(std::begin(mHoleStatus), std::end(mHoleStatus), EHoleStatus_Empty);
   std::fill(std::begin(mKind), std::end(mKind), EMiniGameMoguraType_Hit00);
 
-  auto* close = MenuItemImage::create(kCloseOff, kCloseOn, [this](Ref* sender) { onClickClose(sender); });
-  Menu* menu = Menu::create(close);
-  LayoutUtils::setTopLeftPosition(menu, 0, 0);
-  LayoutUtils::setTopLeftPosition(close, kCloseX, kCloseY);
-  addChild(menu, kMenuZ);
+  addChild(CloseMenu::create([this](Ref* sender) { onClickClose(sender); }), kMenuZ);
 
   startOpening();
   return true;

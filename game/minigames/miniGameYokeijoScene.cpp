@@ -14,7 +14,6 @@
 #include "engine/event/EventListenerTouchOneByOne.h"
 #include "engine/event/Touch.h"
 #include "engine/menu/Menu.h"
-#include "engine/menu/MenuItemImage.h"
 #include "engine/menu/MenuItemLabel.h"
 #include "engine/node/Label.h"
 #include "engine/node/Scene.h"
@@ -25,6 +24,7 @@
 #include "game/minigames/MiniGameFarmReturn.h"
 #include "game/minigames/miniGameYokeijoEgg.h"
 #include "game/ui/AudioManager.h"
+#include "game/ui/CloseMenu.h"
 #include "game/ui/IFActionManagerEx.h"
 #include "game/ui/IFArmatureDataManager.h"
 #include "game/ui/IFGUIReader.h"
@@ -53,8 +53,6 @@ constexpr const char* kLineWait = "line_wait";
 constexpr const char* kLineAct = "line_act";
 constexpr const char* kFont = "Arial";
 constexpr float kFontSize = 40;
-constexpr const char* kCloseOff = "common_cancel_off.png";
-constexpr const char* kCloseOn = "common_cancel_on.png";
 constexpr BgmType kMusic = static_cast<BgmType>(2);
 constexpr SeType kSeMiss = static_cast<SeType>(29);
 constexpr float kMissSoundDelay = 0.5f;
@@ -62,8 +60,6 @@ constexpr int kLayoutZ = 999;
 constexpr int kMenuZ = 1000;
 constexpr int kEggZ = 1999;
 constexpr int kCatcherZ = 2000;
-constexpr float kCloseX = 516;
-constexpr float kCloseY = 16;
 constexpr float kThrowMargin = 80;
 constexpr int kSpin = 4;
 constexpr std::uint8_t kShown = 255;
@@ -141,7 +137,7 @@ bool miniGameYokeijoScene::init() {
   listener->onTouchBegan = [this](Touch* touch, Event*) { return onCatch(touch->getLocation()); };
   getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, catcher);
 
-  buildCloseMenu();
+  addChild(CloseMenu::create([this](Ref* sender) { onClickClose(sender); }), kMenuZ);
   scheduleUpdate();
   return true;
 }
@@ -205,14 +201,6 @@ void miniGameYokeijoScene::buildPanel() {
   MenuItemLabel* debug = labelItem("デバックモード", 0, 0, [this](Ref*) { toggleTuning(); });
   debug->setName(kDebugSwitch);
   menu->addChild(debug);
-}
-
-void miniGameYokeijoScene::buildCloseMenu() {
-  auto* close = MenuItemImage::create(kCloseOff, kCloseOn, [this](Ref* sender) { onClickClose(sender); });
-  Menu* menu = Menu::create(close);
-  LayoutUtils::setTopLeftPosition(menu, 0, 0);
-  LayoutUtils::setTopLeftPosition(close, kCloseX, kCloseY);
-  addChild(menu, kMenuZ);
 }
 
 void miniGameYokeijoScene::toggleTuning() {

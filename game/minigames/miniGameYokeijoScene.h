@@ -68,7 +68,6 @@ class miniGameYokeijoScene : public BaseLayer {
   struct Tuning;
   void buildQueue();
   void buildPanel();
-  void buildCloseMenu();
   void throwNext();
   void moveEggs();
   // An armature that removes itself when its movement is done, its bottom middle at `position`.
