@@ -14,13 +14,9 @@
 using namespace engine;
 
 namespace {
-constexpr float kFontSize = 40;
-constexpr float kTop = 100;
-constexpr float kRowHeight = 80;
 constexpr float kAmountX = 260;
 constexpr float kMoneyY = 100;
 constexpr float kCoinY = 180;
-constexpr int kCloseZ = 20;
 constexpr int kBills = 100;
 constexpr int kCoins = 10000;
 constexpr int kFullStock = SaveData::kStockMax;
@@ -92,11 +88,12 @@ bool DebugDataItemScene::init() {
                   }});
   while (rows.size() < kItems) rows.push_back({kSpare, nullptr});
 
-  Menu* menu = DebugMenuColumn::build(this, rows, kFontSize, 0, kTop, kRowHeight, &mItems);
-  mMoney = DebugMenuColumn::addLabel(menu, "", kFontSize, kAmountX, kMoneyY);
-  mCoin = DebugMenuColumn::addLabel(menu, "", kFontSize, kAmountX, kCoinY);
+  Menu* menu = DebugMenuColumn::build(this, rows, DebugMenuColumn::kRowFontSize, 0, DebugMenuColumn::kRowTop,
+                                      DebugMenuColumn::kRowHeight, &mItems);
+  mMoney = DebugMenuColumn::addLabel(menu, "", DebugMenuColumn::kRowFontSize, kAmountX, kMoneyY);
+  mCoin = DebugMenuColumn::addLabel(menu, "", DebugMenuColumn::kRowFontSize, kAmountX, kCoinY);
   showAmounts();
-  addChild(CloseMenu::create([this](Ref* sender) { onClickClose(sender); }), kCloseZ);
+  addChild(CloseMenu::create([this](Ref* sender) { onClickClose(sender); }), DebugMenuColumn::kCloseZOrder);
   scheduleUpdate();
   return true;
 }

@@ -15,10 +15,6 @@
 using namespace engine;
 
 namespace {
-constexpr float kFontSize = 40;
-constexpr float kTop = 100;
-constexpr float kRowHeight = 80;
-constexpr int kCloseZ = 20;
 constexpr const char* kLayEggPace = "産卵時間短縮：";
 
 std::string layEggPaceText() {
@@ -66,8 +62,9 @@ bool DebugDataItemScene2::init() {
                     SaveData::getInstance()->getBoilPot()->setPower(ESaveDataPower(0));
                   }});
 
-  DebugMenuColumn::build(this, rows, kFontSize, 0, kTop, kRowHeight, &mItems);
-  addChild(CloseMenu::create([this](Ref* sender) { onClickClose(sender); }), kCloseZ);
+  DebugMenuColumn::build(this, rows, DebugMenuColumn::kRowFontSize, 0, DebugMenuColumn::kRowTop,
+                         DebugMenuColumn::kRowHeight, &mItems);
+  addChild(CloseMenu::create([this](Ref* sender) { onClickClose(sender); }), DebugMenuColumn::kCloseZOrder);
   scheduleUpdate();
   return true;
 }

@@ -18,7 +18,6 @@ using namespace engine;
 namespace {
 constexpr float kItemX = 20;
 constexpr float kRowHeight = 80;
-constexpr int kCloseZ = 20;
 
 // A flag item: the flag it switches, its row, and its text before "ON" or "OFF".
 struct FlagRow {
@@ -85,7 +84,7 @@ bool DebugDataScene::init() {
     mFlagItems[flagName(flag.flag)] = flag.index;
   }
   DebugMenuColumn::build(this, rows, kFontSize, kItemX, 0, kRowHeight, &mItems);
-  addChild(CloseMenu::create([this](Ref* sender) { onClickClose(sender); }), kCloseZ);
+  addChild(CloseMenu::create([this](Ref* sender) { onClickClose(sender); }), DebugMenuColumn::kCloseZOrder);
   scheduleUpdate();
   return true;
 }

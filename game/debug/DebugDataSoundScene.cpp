@@ -16,14 +16,10 @@
 using namespace engine;
 
 namespace {
-constexpr float kFontSize = 40;
-constexpr float kTop = 100;
-constexpr float kRowHeight = 80;
 constexpr float kNameX = 0;
 constexpr float kDownX = 100;
 constexpr float kNumberX = 220;
 constexpr float kUpX = 260;
-constexpr int kCloseZ = 20;
 constexpr const char* kDown = "【◁】";
 constexpr const char* kUp = "【▷】";
 
@@ -61,18 +57,18 @@ bool DebugDataSoundScene::init() {
   Menu* menu = DebugMenuColumn::create(this, 0);
   for (size_t i = 0; i < std::size(kTables); ++i) {
     const Table& table = kTables[i];
-    const float y = kTop + kRowHeight * static_cast<float>(i);
+    const float y = DebugMenuColumn::kRowTop + DebugMenuColumn::kRowHeight * static_cast<float>(i);
     int& value = this->*table.number;
-    DebugMenuColumn::addItem(menu, table.name, kFontSize, kNameX, y, 0, nullptr);
-    DebugMenuColumn::addItem(menu, kDown, kFontSize, kDownX, y, 0,
+    DebugMenuColumn::addItem(menu, table.name, DebugMenuColumn::kRowFontSize, kNameX, y, 0, nullptr);
+    DebugMenuColumn::addItem(menu, kDown, DebugMenuColumn::kRowFontSize, kDownX, y, 0,
                              [&value](Ref*) { value = std::max(1, value - 1); });
-    mNumbers.push_back(DebugMenuColumn::addItem(menu, number(value), kFontSize, kNumberX, y, 0,
-                                                [&value, &table](Ref*) { table.play(value - 1); }));
-    DebugMenuColumn::addItem(menu, kUp, kFontSize, kUpX, y, 0,
+    mNumbers.push_back(DebugMenuColumn::addItem(menu, number(value), DebugMenuColumn::kRowFontSize, kNumberX,
+                                                y, 0, [&value, &table](Ref*) { table.play(value - 1); }));
+    DebugMenuColumn::addItem(menu, kUp, DebugMenuColumn::kRowFontSize, kUpX, y, 0,
                              [&value, &table](Ref*) { value = std::min(table.maximum, value + 1); });
     mRows[table.name] = static_cast<int>(i);
   }
-  addChild(CloseMenu::create([this](Ref* sender) { onClickClose(sender); }), kCloseZ);
+  addChild(CloseMenu::create([this](Ref* sender) { onClickClose(sender); }), DebugMenuColumn::kCloseZOrder);
   scheduleUpdate();
   return true;
 }

@@ -19,6 +19,12 @@ class Node;
 class DebugMenuColumn {
  public:
   static constexpr const char* kFont = "Arial";
+  // The editors' and the sound test's rows: font size, first row's top and row pitch.
+  static constexpr float kRowFontSize = 40;
+  static constexpr float kRowTop = 100;
+  static constexpr float kRowHeight = 80;
+  // The close button's menu above the column.
+  static constexpr int kCloseZOrder = 20;
 
   // One item of a column: its text and what touching it does (none for an empty action).
   struct Row {

@@ -78,15 +78,6 @@ miniGameMoguraScene* miniGameMoguraScene::create() {
   return createInit(new miniGameMoguraScene());
 }
 
-miniGameMoguraScene::~miniGameMoguraScene() {
-  for (TimelineAction* timeline : {mStart, mFinish}) {
-    if (!timeline) continue;
-    timeline->setEndAction(nullptr);
-    timeline->stop();
-    timeline->release();
-  }
-}
-
 bool miniGameMoguraScene::init() {
   if (!BaseLayer::init(true)) return false;
   IFArmatureDataManager::getInstance()->addArmatureFileInfo(kArmatureImage, kArmaturePlist, kArmatureConfig);
@@ -96,14 +87,11 @@ bool miniGameMoguraScene::init() {
   addChild(mLayout, kLayoutZ);
 
   auto startEnded = CallFunc::create([this] {
-    if (mStart) mStart->stop();
+    if (mStart.get()) mStart.get()->stop();
     mGameState = EGameState_BuildHoles;
   });
-  mStart = IFActionManagerEx::getInstance()->playActionByName(kLayoutFile, kStartTimeline, startEnded);
-  if (mStart) {
-    mStart->retain();
-    mStart->stop();
-  }
+  mStart.hold(IFActionManagerEx::getInstance()->playActionByName(kLayoutFile, kStartTimeline, startEnded));
+  if (mStart.get()) mStart.get()->stop();
   setShown(child(mLayout, kStartImage), false);
   setShown(child(mLayout, kFinishImage), false);
   setGauge(0);
@@ -123,7 +111,7 @@ void miniGameMoguraScene::startOpening() {
     wipe->removeFromParent();
     scheduleUpdate();
     setShown(child(mLayout, kStartImage), true);
-    if (mStart) mStart->play();
+    if (mStart.get()) mStart.get()->play();
   });
   addChild(wipe, SceneChange::kWipeZOrder);
 }
@@ -204,10 +192,10 @@ void miniGameMoguraScene::playFrame(float dt) {
     mGameState = EGameState_TimeUp;
     setShown(child(mLayout, kFinishImage), true);
     auto finishEnded = CallFunc::create([this] {
-      if (mFinish) mFinish->stop();
+      if (mFinish.get()) mFinish.get()->stop();
     });
-    mFinish = IFActionManagerEx::getInstance()->playActionByName(kLayoutFile, kFinishTimeline, finishEnded);
-    if (mFinish) mFinish->retain();
+    mFinish.hold(
+        IFActionManagerEx::getInstance()->playActionByName(kLayoutFile, kFinishTimeline, finishEnded));
     return;
   }
   for (int i = 0; i < kHoles; ++i) {

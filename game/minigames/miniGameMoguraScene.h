@@ -4,13 +4,13 @@
 
 #include "engine/editor/ArmatureAnimation.h"
 #include "game/app/BaseLayer.h"
+#include "game/ui/TimelineHold.h"
 
 namespace engine {
 class Armature;
 class Event;
 class Ref;
 class Scene;
-class TimelineAction;
 class Touch;
 namespace ui {
 class Widget;
@@ -55,7 +55,6 @@ class miniGameMoguraScene : public BaseLayer {
   // A scene holding create(); null when the layout cannot be loaded.
   static engine::Scene* createScene();
   static miniGameMoguraScene* create();
-  ~miniGameMoguraScene() override;
   using BaseLayer::init;
   bool init() override;
   void update(float dt) override;
@@ -102,8 +101,8 @@ class miniGameMoguraScene : public BaseLayer {
   int mHoleStatus[kHoles] = {};
   int mKind[kHoles] = {};
   engine::ui::Widget* mLayout = nullptr;
-  engine::TimelineAction* mStart = nullptr;
-  engine::TimelineAction* mFinish = nullptr;
+  TimelineHold mStart;
+  TimelineHold mFinish;
   int mGameState = EGameState_Opening;
   float mElapsed = 0;
 };

@@ -95,15 +95,6 @@ miniGameYokeijoScene* miniGameYokeijoScene::create() {
   return createInit(new miniGameYokeijoScene());
 }
 
-miniGameYokeijoScene::~miniGameYokeijoScene() {
-  for (TimelineAction* timeline : {mLineWait, mLineAct}) {
-    if (!timeline) continue;
-    timeline->setEndAction(nullptr);
-    timeline->stop();
-    timeline->release();
-  }
-}
-
 bool miniGameYokeijoScene::init() {
   if (!BaseLayer::init(true)) return false;
   buildQueue();
@@ -115,14 +106,12 @@ bool miniGameYokeijoScene::init() {
   if (!layout) return false;
   addChild(layout, kLayoutZ);
   IFActionManagerEx* timelines = IFActionManagerEx::getInstance();
-  if ((mLineWait = timelines->playActionByName(kLayoutFile, kLineWait))) mLineWait->retain();
+  mLineWait.hold(timelines->playActionByName(kLayoutFile, kLineWait));
   auto actEnded = CallFunc::create([this] {
-    if (mLineAct) mLineAct->pause();
+    if (mLineAct.get()) mLineAct.get()->pause();
   });
-  if ((mLineAct = timelines->playActionByName(kLayoutFile, kLineAct, actEnded))) {
-    mLineAct->retain();
-    mLineAct->pause();
-  }
+  mLineAct.hold(timelines->playActionByName(kLayoutFile, kLineAct, actEnded));
+  if (mLineAct.get()) mLineAct.get()->pause();
 
   buildPanel();
 
@@ -271,7 +260,7 @@ void miniGameYokeijoScene::moveEggs() {
 
 bool miniGameYokeijoScene::onCatch(const Vec2& point) {
   if (point.y > kBandTop || point.y < kBandBottom) return true;
-  if (mLineAct) mLineAct->play();
+  if (mLineAct.get()) mLineAct.get()->play();
   const Vec2 at(point.x, kCatchY);
   for (miniGameYokeijoEgg* egg : mEggs) {
     if (egg->getStatus() != EMiniGameYokeijo_Fall) continue;

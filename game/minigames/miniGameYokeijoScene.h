@@ -6,12 +6,12 @@
 #include "engine/math/Vec2.h"
 #include "game/app/BaseLayer.h"
 #include "game/data/SaveDataEnums.h"
+#include "game/ui/TimelineHold.h"
 
 namespace engine {
 class MenuItemLabel;
 class Ref;
 class Scene;
-class TimelineAction;
 }  // namespace engine
 class miniGameYokeijoEgg;
 
@@ -40,7 +40,6 @@ class miniGameYokeijoScene : public BaseLayer {
   // A scene holding create(); null when the layout cannot be loaded.
   static engine::Scene* createScene();
   static miniGameYokeijoScene* create();
-  ~miniGameYokeijoScene() override;
   using BaseLayer::init;
   bool init() override;
   void update(float dt) override;
@@ -85,8 +84,8 @@ class miniGameYokeijoScene : public BaseLayer {
   int mSpawnInterval = 30;
   int mFallSpeed = 8;
   int mDriftWidth = 0;
-  engine::TimelineAction* mLineWait = nullptr;
-  engine::TimelineAction* mLineAct = nullptr;
+  TimelineHold mLineWait;
+  TimelineHold mLineAct;
   int mExcellent = 24;
   int mGreat = 47;
   std::vector<engine::MenuItemLabel*> mTuningItems;

@@ -191,6 +191,16 @@ TEST_F(MoguraSceneTest, TheGaugeShrinksTowardItsLeftEdgeAndShowsTheWholeSecondsL
   }
 }
 
+TEST_F(MoguraSceneTest, AGameReplacedDuringItsOpeningIsNotCalledBackByItsTimeline) {
+  Scene* game = show<Scene>(Scene::createScene());
+  ASSERT_TRUE(game);
+  step(70);
+  ASSERT_TRUE(game->getLayout()->getChildByName("mogura_start_00")->isVisible());
+  SceneChange::replace(engine::Scene::create());
+  step(3 * 60);
+  EXPECT_TRUE(engine::Director::getInstance()->getRunningScene()->getChildren().empty());
+}
+
 TEST_F(MoguraSceneTest, KindsMapToTheirMovements) {
   const struct {
     int kind;
