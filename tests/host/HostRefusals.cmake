@@ -33,7 +33,11 @@ endif()
 
 # A named start scene replaces the boot sequence; a name the host does not know is refused.
 run("unknown start scene" 2 "--scene needs one of debug\\|mole\\|catch" ${headless} --no-jvm --scene nowhere)
-foreach(scene mole catch)
+set(scenes mole catch)
+if(DEBUG_SCREENS)
+  list(APPEND scenes debug)
+endif()
+foreach(scene ${scenes})
   run("start scene ${scene}" 0 "screenshot written" --headless --frames 120 --writable ${WORK}/writable
       --scene ${scene} --screenshot ${WORK}/${scene}.png)
   if(NOT EXISTS ${WORK}/${scene}.png OR err MATCHES "could not be made")
