@@ -21,15 +21,9 @@
 #include "game/minigames/miniGameTamagoScene.h"
 #include "game/platform/SaveDataIF.h"
 #include "game/ui/AudioManager.h"
+#include "tests/support/MemorySaveStorage.h"
 
 namespace {
-
-class NoStorage : public PlatformIF::SaveDataIF::Storage {
- public:
-  bool exist() override { return false; }
-  bool write(const char*, int) override { return true; }
-  char* read() override { return nullptr; }
-};
 
 // The game brought into play on the largest stage block.
 class PlayingGame {
@@ -78,7 +72,7 @@ class PlayingGame {
 
  private:
   engine::SceneTestDriver mDriver{kDesignSize};
-  NoStorage mStorage;
+  MemorySaveStorage mStorage;
   miniGameTamagoScene* mGame = nullptr;
 };
 

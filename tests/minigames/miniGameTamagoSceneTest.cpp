@@ -11,8 +11,10 @@
 #include "game/data/Quest.h"
 #include "game/data/SaveData.h"
 #include "game/minigames/miniGameTamagooEggEffect.h"
+#include "game/minigames/miniTamagoHelpDialog.h"
 #include "game/platform/SnsIF.h"
 #include "game/platform/TapjoyIF.h"
+#include "game/ui/GenericDialog.h"
 #include "game/ui/HttpManager.h"
 #include "game/ui/QuestDialog.h"
 #include "game/ui/TapjoyDialog.h"
@@ -54,6 +56,34 @@ class miniGameTamagoSceneTest : public MemoryGameFixture {
       }
       pair(first, other);
     }
+  }
+
+  // Hearts and bills as given, with the recovery clock started at the start.
+  static void setHeartsAndBills(int hearts, int bills) {
+    SaveData* save = SaveData::getInstance();
+    save->setMiniGameHeart(hearts);
+    save->setMiniGameLastTime(kStart);
+    save->setMoney(bills);
+  }
+  // Taps a title button, then answers yes to each of the dialogs that follow.
+  bool tapAndAnswerYes(const char* button, int answers) {
+    if (!tap(button, game->getTitle().getLayout())) return false;
+    clock->stepFrames(30);
+    for (int i = 0; i < answers; ++i) {
+      if (!tap("buttons/yes")) return false;
+      clock->stepFrames(30);
+    }
+    return true;
+  }
+
+  // The message of the dialog shown last and still open.
+  static std::string lastDialogMessage() {
+    std::string message;
+    for (Node* child : engine::Director::getInstance()->getRunningScene()->getChildren()) {
+      auto* dialog = dynamic_cast<GenericDialog*>(child);
+      if (dialog && !dialog->isClosing()) message = dialog->getMessage();
+    }
+    return message;
   }
 
   std::vector<int> effects;
@@ -151,6 +181,10 @@ TEST_F(miniGameTamagoSceneTest, ATouchWhileAPairIsOpenAndTheButtonsWaitForAQuiet
   ASSERT_TRUE(chance);
   EXPECT_TRUE(chance->isEnabled());
   touchEgg(0);
+  touchEgg(0);  // an open egg only wobbles again
+  listen();
+  EXPECT_EQ(played(15), 2);
+  EXPECT_EQ(game->getEggs()[0]->getOpen(), miniGameTamagooEgg::kOpen);
   touchEgg(2);  // a miss is pending
   clock->stepFrames(1);
   EXPECT_FALSE(chance->isEnabled());
@@ -160,6 +194,53 @@ TEST_F(miniGameTamagoSceneTest, ATouchWhileAPairIsOpenAndTheButtonsWaitForAQuiet
   EXPECT_EQ(game->getLives(), 2);
   EXPECT_TRUE(chance->isEnabled());
   EXPECT_EQ(game->getEggs()[0]->getOpen(), miniGameTamagooEgg::kClosed);
+}
+
+TEST_F(miniGameTamagoSceneTest, TheChanceRevealShowsTheClosedEggsBrieflyAndThePulseEndsWithTheLastChance) {
+  ASSERT_TRUE(open());
+  ASSERT_TRUE(startGame());
+  auto* chance =
+      dynamic_cast<engine::ui::Widget*>(game->getPlay().getLayout()->getChildByName("game_play_chance"));
+  // Two misses: the button pulses from the second while chances remain.
+  pair(0, 2);
+  EXPECT_EQ(chance->getNumberOfRunningActions(), 0u);
+  pair(0, 2);
+  EXPECT_GT(chance->getNumberOfRunningActions(), 0u);
+  for (int used = 1; used <= 3; ++used) {
+    ASSERT_TRUE(tap("game_play_chance", game->getPlay().getLayout()));
+    clock->stepFrames(30);
+    ASSERT_TRUE(tap("buttons/yes"));
+    clock->stepFrames(30);
+    EXPECT_EQ(game->getChances(), 3 - used);
+    for (miniGameTamagooEgg* egg : game->getEggs()) EXPECT_EQ(egg->getShell()->getOpacity(), 100);
+    EXPECT_FALSE(chance->isEnabled());
+    EXPECT_FALSE(game->chkOtasukeTamago());
+    clock->stepFrames(90);
+    for (miniGameTamagooEgg* egg : game->getEggs()) EXPECT_EQ(egg->getShell()->getOpacity(), 255);
+  }
+  EXPECT_EQ(chance->getNumberOfRunningActions(), 0u);
+  EXPECT_EQ(chance->getScale(), 1);
+  EXPECT_FALSE(chance->isEnabled());  // no chance left
+  EXPECT_TRUE(game->getPlay().getLayout()->getChildByName("game_play_chance_x_off")->isVisible());
+}
+
+TEST_F(miniGameTamagoSceneTest, TheHelpPictureIsMadeOnceAndClosesWithTheCancelSound) {
+  ASSERT_TRUE(open());
+  ASSERT_TRUE(tap("game_title_help", game->getTitle().getLayout()));
+  clock->stepFrames(30);
+  miniTamagoHelpDialog* help = game->getHelpDialog();
+  ASSERT_TRUE(help);
+  EXPECT_TRUE(help->isVisible());
+  screenshot("minigame_help");
+  takeEffects();
+  ASSERT_TRUE(tap("cancel", help));
+  clock->stepFrames(30);
+  EXPECT_FALSE(help->isVisible());
+  EXPECT_EQ(takeEffects(), std::vector<int>{kSeCancel});
+  ASSERT_TRUE(tap("game_title_help", game->getTitle().getLayout()));
+  clock->stepFrames(30);
+  EXPECT_EQ(game->getHelpDialog(), help);
+  EXPECT_TRUE(help->isVisible());
 }
 
 TEST_F(miniGameTamagoSceneTest, QuitFromThePauseWindowCountsAsAPlayWithoutCoinsOrRecord) {
@@ -207,42 +288,42 @@ TEST_F(miniGameTamagoSceneTest, SeveralQuestsShowOneAfterAnother) {
 }
 
 TEST_F(miniGameTamagoSceneTest, PlayWithoutHeartsShowsTheEmptyNoticeAndAFullRefillTakesTenBills) {
-  SaveData* save = SaveData::getInstance();
-  save->setMiniGameHeart(0);
-  save->setMiniGameLastTime(kStart);
-  save->setMoney(10);
+  setHeartsAndBills(0, 10);
   ASSERT_TRUE(open());
-  ASSERT_TRUE(tap("game_title_play", game->getTitle().getLayout()));
-  clock->stepFrames(30);
+  ASSERT_TRUE(tapAndAnswerYes("game_title_play", 1));  // no hearts left
   EXPECT_EQ(game->getState(), miniGameTamagoScene::kTitle);
   EXPECT_FALSE(game->isBusy());
-  ASSERT_TRUE(tap("buttons/yes"));  // no hearts left
+  ASSERT_TRUE(tapAndAnswerYes("game_title_hart", 1));
   clock->stepFrames(30);
-  ASSERT_TRUE(tap("game_title_hart", game->getTitle().getLayout()));
-  clock->stepFrames(30);
-  ASSERT_TRUE(tap("buttons/yes"));
-  clock->stepFrames(60);
+  SaveData* save = SaveData::getInstance();
   EXPECT_EQ(save->getMoney(), 0);
   EXPECT_EQ(save->getMiniGameHeart(), 3);
   for (int i = 0; i < 3; ++i) EXPECT_TRUE(game->getTitle().getHeartIcon(i)->isVisible());
 }
 
-TEST_F(miniGameTamagoSceneTest, ARefillShortOfBillsLeadsToTheOfferWall) {
-  SaveData* save = SaveData::getInstance();
-  save->setMiniGameHeart(1);
-  save->setMiniGameLastTime(kStart);
-  save->setMoney(9);
+TEST_F(miniGameTamagoSceneTest, ARefillShortOfBillsLeadsToTheOfferWallWhichCreditsOnlyWhatFits) {
+  setHeartsAndBills(1, 9);
   ASSERT_TRUE(open());
-  ASSERT_TRUE(tap("game_title_hart", game->getTitle().getLayout()));
-  clock->stepFrames(30);
-  ASSERT_TRUE(tap("buttons/yes"));
-  clock->stepFrames(30);
+  ASSERT_TRUE(tapAndAnswerYes("game_title_hart", 1));
+  SaveData* save = SaveData::getInstance();
   EXPECT_EQ(save->getMoney(), 9);
   EXPECT_EQ(save->getMiniGameHeart(), 1);
-  ASSERT_TRUE(tap("buttons/yes"));
+  ASSERT_TRUE(tap("buttons/yes"));  // not enough bills
   clock->stepFrames(30);
   ASSERT_TRUE(game->getTapjoyDialog());
   EXPECT_TRUE(game->getTapjoyDialog()->isVisible());
+
+  // The wall closes with more bills waiting than fit under the cap.
+  save->setMoney(SaveData::kMoneyMax - 9);
+  save->setTapjoyMoney(30);
+  PlatformIF::TapjoyIF::actTapjoy(game->getTapjoyDialog());
+  PlatformIF::TapjoyIF::tapjoyFinised();
+  clock->stepFrames(30);
+  ASSERT_TRUE(tap("buttons/yes"));  // the notice
+  clock->stepFrames(30);
+  EXPECT_EQ(save->getMoney(), SaveData::kMoneyMax);
+  EXPECT_EQ(save->getTapjoyMoney(), 21);
+  EXPECT_EQ(lastDialogMessage(), "<red>札束9を獲得しました！");
 }
 
 TEST_F(miniGameTamagoSceneTest, LeavingWithdrawsTheSceneFromEveryHolderAndItsIconRequest) {
@@ -250,17 +331,10 @@ TEST_F(miniGameTamagoSceneTest, LeavingWithdrawsTheSceneFromEveryHolderAndItsIco
   server.serveHeld("/held.png");
   RealTransfers transfers;
   const std::string icon = server.url("/held.png");
+  setHeartsAndBills(1, 0);
   ASSERT_TRUE(open());
-  SaveData::getInstance()->setMiniGameHeart(1);
-  SaveData::getInstance()->setMiniGameLastTime(kStart);
-  SaveData::getInstance()->setMoney(0);
   // The offer-wall dialog holds the wall's answers; the ranking, the posts and an icon are pending.
-  ASSERT_TRUE(tap("game_title_hart", game->getTitle().getLayout()));
-  clock->stepFrames(30);
-  ASSERT_TRUE(tap("buttons/yes"));
-  clock->stepFrames(30);
-  ASSERT_TRUE(tap("buttons/yes"));
-  clock->stepFrames(30);
+  ASSERT_TRUE(tapAndAnswerYes("game_title_hart", 2));
   ASSERT_TRUE(game->getTapjoyDialog());
   PlatformIF::TapjoyIF::actTapjoy(game->getTapjoyDialog());
   PlatformIF::TapjoyIF::updateTapjoyPoint(game->getTapjoyDialog());
