@@ -86,7 +86,6 @@ void miniGameTamagoScene::onTitleBack() {
   AudioManager* audio = AudioManager::getInstance();
   audio->playSe(kSeCancel);
   audio->playBgm(static_cast<BgmType>(SaveData::getInstance()->getBGM()));
-  withdraw();
   openBoilScene();
 }
 

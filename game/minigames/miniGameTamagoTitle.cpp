@@ -140,6 +140,11 @@ void miniGameTamagoTitle::showHearts(bool fadeIn) {
     Node* icon = getHeartIcon(i);
     if (!icon) continue;
     if (!fadeIn) {
+      // A heart that came back while the title was hidden may still wear its spending pop.
+      if (i < held && icon->getNumberOfRunningActions() == 0) {
+        icon->setOpacity(255);
+        icon->setScale(1);
+      }
       icon->setVisible(i < held);
       continue;
     }

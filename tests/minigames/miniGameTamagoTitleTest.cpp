@@ -119,6 +119,21 @@ TEST_F(miniGameTamagoTitleTest, TheFirstSpentHeartStartsTheClockAndItCountsDown)
   EXPECT_EQ(lifeTime(), "MAX");
 }
 
+TEST_F(miniGameTamagoTitleTest, AHeartBackWhileTheTitleWasHiddenShowsWhenItReturns) {
+  ASSERT_TRUE(open());
+  title().startAction();
+  clock->stepFrames(70);
+  ASSERT_EQ(SaveData::getInstance()->getMiniGameHeart(), 2);
+  title().setVisible(false);
+  clock->jump(600);
+  SaveData::getInstance()->addMiniGameHeart(1);
+  title().setVisible(true);
+  Node* third = title().getHeartIcon(2);
+  EXPECT_TRUE(third->isVisible());
+  EXPECT_EQ(third->getOpacity(), 255);
+  EXPECT_EQ(third->getScale(), 1);
+}
+
 // Which rows the three lines show, by where the player's own row lies in the table.
 TEST_F(miniGameTamagoTitleTest, ThePanelShowsTheRowsAroundThePlayersOwnRow) {
   struct Case {
@@ -204,6 +219,7 @@ TEST_F(miniGameTamagoTitleTest, IconsThatDoNotDecodeOrAreTooLargeCountAsFailedDo
   EXPECT_TRUE(
       stepUntil(driver(), [this] { return title().getIconQueue().empty() && !title().isDownloading(); }));
   EXPECT_NE(title().getIconSprite(0), nullptr);
+  screenshot("minigame_title_icons");
 }
 
 TEST_F(miniGameTamagoTitleTest, ADownloadCancelledByHidingTheTitleLetsLaterIconsLoad) {
