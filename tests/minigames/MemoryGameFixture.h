@@ -6,6 +6,7 @@
 
 #include "engine/director/Director.h"
 #include "engine/node/Scene.h"
+#include "engine/ui/Widget.h"
 #include "game/app/SceneChange.h"
 #include "game/minigames/miniGameTamagoScene.h"
 #include "game/minigames/miniGameTamagooEgg.h"
