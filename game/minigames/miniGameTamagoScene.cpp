@@ -501,8 +501,11 @@ void miniGameTamagoScene::flyAway(miniGameTamagooEgg* egg, bool clearsStage) {
   egg->runAction(Sequence::create(MoveTo::create(kFlyTime, Vec2(point.x, point.y + kDropHeight)),
                                   CallFunc::create([this, egg, clearsStage] {
                                     egg->setOpen(miniGameTamagooEgg::kGone);
-                                    if (clearsStage && countOpen(miniGameTamagooEgg::kGone) ==
-                                                           static_cast<int>(mEggs.size())) {
+                                    // Only a game still in play moves on; after the last life the result
+                                    // follows.
+                                    if (clearsStage && mState == kPlaying &&
+                                        countOpen(miniGameTamagooEgg::kGone) ==
+                                            static_cast<int>(mEggs.size())) {
                                       stageClear();
                                     }
                                   })));

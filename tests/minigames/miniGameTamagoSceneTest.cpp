@@ -252,6 +252,15 @@ TEST_F(miniGameTamagoSceneTest, QuitFromThePauseWindowCountsAsAPlayWithoutCoinsO
   clock->stepFrames(20);
   EXPECT_TRUE(game->getPlay().getVisiblePose());
   Node* pose = game->getPlay().getLayout()->getChildByName("pose");
+  // The window covers the field and the chance button.
+  EXPECT_NE(driver().tapNode("game_play_chance", game->getPlay().getLayout()), "");
+  touchEgg(2);
+  EXPECT_EQ(game->getEggs()[2]->getOpen(), miniGameTamagooEgg::kClosed);
+  ASSERT_TRUE(tap("game_play_tudukeru", pose));
+  clock->stepFrames(20);
+  EXPECT_FALSE(game->getPlay().getVisiblePose());
+  ASSERT_TRUE(tap("game_play_stop", game->getPlay().getLayout()));
+  clock->stepFrames(20);
   ASSERT_TRUE(tap("game_play_yameru", pose));
   clock->stepFrames(40);
   EXPECT_EQ(game->getState(), miniGameTamagoScene::kTitle);

@@ -116,7 +116,7 @@ def play():
     pose = layout("pose", 0, 0, WIDTH, HEIGHT,
                   [button("game_play_tudukeru", "game_play_tudukeru_%s_00.png", 320, 640),
                    button("game_play_yameru", "game_play_yameru_%s_00.png", 320, 480)],
-                  visible=False, backgroundColor=[0, 0, 0, 150])
+                  visible=False, backgroundColor=[0, 0, 0, 150], touchEnabled=True)
     children = [image("game_play_menubg", "game_play_menubg_00.png", 320, 1061),
                 button("game_play_stop", "game_play_stop_%s_00.png", 578, 1066),
                 *misses, *places(score, "game_play_ten_num_%d.png", 480, 1080, 36), *chance, *stage, *banners,
