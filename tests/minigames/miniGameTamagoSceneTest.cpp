@@ -160,17 +160,37 @@ TEST_F(miniGameTamagoSceneTest, AWholeGameMemorisesPairsMissesThreeTimesAndPaysI
   EXPECT_EQ(game->getQuestDialog()->getQuestKind(), EQuest_GameTamago);
 }
 
-TEST_F(miniGameTamagoSceneTest, AScoreThatOnlyMatchesTheHighScoreIsNoRecord) {
-  SaveData::getInstance()->setMiniGameHiScore(5000);
+TEST_F(miniGameTamagoSceneTest, ClearingEveryPairBuildsTheNextStage) {
   ASSERT_TRUE(open());
   ASSERT_TRUE(startGame());
+  pair(0, 2);  // one miss first: the next stage keeps two lives
+  for (size_t egg = 0; egg < 6; egg += 2) pair(egg, egg + 1);
+  ASSERT_TRUE(stepUntilState(miniGameTamagoScene::kPlaying));
+  EXPECT_EQ(game->getStage().getStageCnt(), 1);
+  EXPECT_EQ(game->getEggs().size(), 6u);
+  EXPECT_EQ(game->getHeartIcons().size(), 2u);
+  EXPECT_EQ(game->getLives(), 2);
+  for (miniGameTamagooEgg* egg : game->getEggs()) EXPECT_EQ(egg->getOpen(), miniGameTamagooEgg::kClosed);
+  Node* layout = game->getPlay().getLayout();
+  EXPECT_TRUE(visible(layout, "game_stagenum_100_2"));
+  EXPECT_EQ(game->getPlay().getScoreShown(), game->getScore().getTotalScore());
+  EXPECT_GT(game->getScore().getTotalScore(), 0);
+}
+
+TEST_F(miniGameTamagoSceneTest, AScoreEqualToTheHighScoreIsNoRecord) {
+  SaveData::getInstance()->setMiniGameHiScore(200);
+  ASSERT_TRUE(open());
+  ASSERT_TRUE(startGame());
+  pair(0, 1);  // 200 points, as the high score
+  ASSERT_EQ(game->getScore().getTotalScore(), 200);
   missUntilGameOver();
   ASSERT_TRUE(stepUntilState(miniGameTamagoScene::kResult));
   listen();
   EXPECT_EQ(played(40), 1);
   EXPECT_EQ(played(41), 0);
-  EXPECT_EQ(SaveData::getInstance()->getMiniGameHiScore(), 5000);
+  EXPECT_EQ(SaveData::getInstance()->getMiniGameHiScore(), 200);
   EXPECT_FALSE(visible(game->getResult().getLayout(), "game_result_best_kousin"));
+  EXPECT_TRUE(visible(game->getResult().getLayout()->getChildByName("best"), "game_result_best_top"));
 }
 
 TEST_F(miniGameTamagoSceneTest, ATouchWhileAPairIsOpenAndTheButtonsWaitForAQuietField) {
