@@ -191,6 +191,17 @@ TEST_F(miniGameTamagoSceneTest, AScoreEqualToTheHighScoreIsNoRecord) {
   EXPECT_EQ(SaveData::getInstance()->getMiniGameHiScore(), 200);
   EXPECT_FALSE(visible(game->getResult().getLayout(), "game_result_best_kousin"));
   EXPECT_TRUE(visible(game->getResult().getLayout()->getChildByName("best"), "game_result_best_top"));
+
+  // Without a Twitter app the post fails at once: sharing is possible again and nothing says posted.
+  clock->stepFrames(60);
+  Node* share = game->getResult().getLayout()->getChildByName("share");
+  ASSERT_TRUE(tap("share_tw", share));
+  clock->stepFrames(30);
+  EXPECT_TRUE(game->isShareReady());
+  EXPECT_NE(lastDialogMessage(), "投稿しました。");
+  game->onTweetFinised(true);
+  clock->stepFrames(2);
+  EXPECT_EQ(lastDialogMessage(), "投稿しました。");
 }
 
 TEST_F(miniGameTamagoSceneTest, ATouchWhileAPairIsOpenAndTheButtonsWaitForAQuietField) {
