@@ -16,7 +16,7 @@ class miniGameTamagooEggEffect : public engine::Sprite {
   // Shows points (three digits at least, four from 1000) and the badge of rank (none for rank 0).
   void startAction(int points, miniGameScoreRank rank);
   void update(float dt) override;
-  bool isRunning() const { return mRunning; }
+  bool isEffectRunning() const { return mRunning; }
   // The badge; null before the start and for rank 0.
   engine::Sprite* getBadge() const { return mBadge; }
   // The digit sprites shown, highest place first.

@@ -109,7 +109,7 @@ TEST_F(miniGameTamagoPiecesTest, ThePairEffectShowsItsPointsAndBadgeAndFadesOutB
     }
     effect->update(0.1f);
     EXPECT_EQ(digits[0]->getOpacity(), 0);
-    EXPECT_FALSE(effect->isRunning());
+    EXPECT_FALSE(effect->isEffectRunning());
   }
 }
 

@@ -127,7 +127,10 @@ TEST_F(miniGameTamagoSceneTest, AWholeGameMemorisesPairsMissesThreeTimesAndPaysI
   EXPECT_EQ(game->getScore().getScore(), 200);
   EXPECT_EQ(game->getScore().getRank(), 4);
   EXPECT_EQ(game->getEggs()[0]->getOpen(), miniGameTamagooEgg::kGone);
-  EXPECT_TRUE(game->getEffects()[1]->isRunning() || game->getEffects()[1]->getBadge());
+  // The effect over the second egg of the pair shows the points with the fastest badge.
+  EXPECT_TRUE(game->getEffects()[1]->getBadge());
+  EXPECT_EQ(game->getEffects()[1]->getDigits().size(), 3u);
+  EXPECT_TRUE(game->getEffects()[0]->getDigits().empty());
 
   missUntilGameOver();
   listen();
