@@ -7,6 +7,7 @@
 #include "engine/action/ScaleTo.h"
 #include "engine/action/Sequence.h"
 #include "engine/ui/Widget.h"
+#include "game/minigames/miniGameTamagoZOrders.h"
 #include "game/util/Util.h"
 
 using namespace engine;
@@ -39,10 +40,7 @@ constexpr float kEndMove = 1.0f;
 constexpr float kSlide = 640;
 
 // Z-orders inside the play layout.
-const struct {
-  const char* name;
-  int z;
-} kZOrders[] = {
+const EminiGameTamagoZOrder kZOrders[] = {
     {"game_play_menubg", 1},
     {"game_play_stop", 2},
     {"game_play_miss_on", 3},
@@ -74,9 +72,7 @@ constexpr int kStageZ = 8;
 
 void miniGameTamagoPlay::setLayout(ui::Widget* layout) {
   mLayout = layout;
-  for (const auto& row : kZOrders) {
-    if (Node* node = child(row.name)) node->setLocalZOrder(row.z);
-  }
+  miniGameTamagoZOrders::apply(layout, kZOrders);
   mScore = miniGameTamagoDigits(layout, {"play_ten_1_%d", "play_ten_10_%d", "play_ten_100_%d",
                                          "play_ten_1000_%d", "play_ten_10000_%d", "play_ten_10000_%d_0"});
   mStage =

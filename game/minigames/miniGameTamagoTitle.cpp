@@ -15,6 +15,7 @@
 #include "engine/ui/Widget.h"
 #include "game/data/SaveData.h"
 #include "game/minigames/miniGameTamagoHeart.h"
+#include "game/minigames/miniGameTamagoZOrders.h"
 #include "game/platform/LobiIF.h"
 #include "game/ui/HttpManager.h"
 
@@ -47,10 +48,7 @@ constexpr float kFade = 0.16f;
 constexpr float kHeartFadeIn = 0.5f;
 const Color3B kLabelColor(80, 48, 24);
 
-const struct {
-  const char* name;
-  int z;
-} kZOrders[] = {
+const EminiGameTamagoZOrder kZOrders[] = {
     {"game_title_back", 1},
     {"game_title_hart", 1},
     {"game_title_help", 1},
@@ -99,9 +97,7 @@ miniGameTamagoTitle::~miniGameTamagoTitle() {
 void miniGameTamagoTitle::setLayout(ui::Widget* layout) {
   mLayout = layout;
   if (!layout) return;
-  for (const auto& row : kZOrders) {
-    if (Node* node = layout->getChildByName(row.name)) node->setLocalZOrder(row.z);
-  }
+  miniGameTamagoZOrders::apply(layout, kZOrders);
 }
 
 Node* miniGameTamagoTitle::getHeartIcon(int i) const {
