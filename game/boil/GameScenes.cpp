@@ -1,5 +1,9 @@
 #include "game/boil/GameScenes.h"
 
+#include "game/pot/PotScene.h"
+#include "game/ui/TopMenuScenes.h"
+
 void GameScenes::install() {
   // Each screen folder adds the line that registers its scene here.
+  TopMenuScenes::set(ETopMenuLayerStatus_Pot, [] { return PotScene::createScene(EPotType_Omote); });
 }

@@ -1,0 +1,30 @@
+#include "game/pot/PotActions.h"
+
+#include "engine/action/EaseIn.h"
+#include "engine/action/EaseOut.h"
+#include "engine/action/EaseSineIn.h"
+#include "engine/action/EaseSineOut.h"
+#include "engine/action/MoveBy.h"
+#include "engine/action/RepeatForever.h"
+#include "engine/action/ScaleTo.h"
+#include "engine/action/Sequence.h"
+#include "engine/action/Spawn.h"
+
+using namespace engine;
+
+ActionInterval* PotActions::newBadgePulse() {
+  auto* grow =
+      EaseOut::create(Spawn::create(ScaleTo::create(0.4f, 1.2f), MoveBy::create(0.4f, Vec2(0, 4))), 3);
+  auto* back = Spawn::create(ScaleTo::create(0.2f, 1.0f), MoveBy::create(0.2f, Vec2(0, -4)));
+  return RepeatForever::create(Sequence::create(grow, back));
+}
+
+ActionInterval* PotActions::pointerBob() {
+  return RepeatForever::create(Sequence::create(EaseIn::create(MoveBy::create(0.25f, Vec2(0, 16)), 2),
+                                                EaseOut::create(MoveBy::create(0.25f, Vec2(0, -16)), 2)));
+}
+
+ActionInterval* PotActions::glowPulse() {
+  return RepeatForever::create(Sequence::create(EaseSineOut::create(ScaleTo::create(0.3f, 2.0f)),
+                                                EaseSineIn::create(ScaleTo::create(0.3f, kGlowScale))));
+}
