@@ -15,6 +15,7 @@
 #include "engine/ui/Widget.h"
 #include "game/data/ParameterPotData.h"
 #include "game/data/SaveData.h"
+#include "game/pot/MubboLayer.h"
 #include "game/pot/PotEgg.h"
 #include "game/ui/AudioManager.h"
 #include "game/ui/IFGUIReader.h"
@@ -174,8 +175,14 @@ void Pot::onCardsClosed() {
 }
 
 void Pot::openCards(EItemMubbo start) {
-  engine::log("Pot", "the cards of %d are not available yet", start);
-  onCardsClosed();
+  MubboLayer* cards = MubboLayer::create(mKind, start, mSide);
+  if (!cards) {
+    onCardsClosed();
+    return;
+  }
+  cards->setDetailListener(this);
+  cards->setCallback([this] { onCardsClosed(); });
+  cards->show();
 }
 
 void Pot::onShowMubboDetail(EItemMubbo mubbo) {

@@ -894,8 +894,7 @@ void PotScene::changePotAction(EPotType side) {
 
 bool PotScene::onTouchBegan(Touch* touch, Event*) {
   if (mBusy || !mCurrentPot) return false;
-  mTouchTime = Clock::now();
-  mTouchStart = convertTouchToNodeSpace(touch);
+  mDrag.begin(convertTouchToNodeSpace(touch));
   mCurrentPot->setIsEggTouchEvent(true);
   return true;
 }
@@ -903,7 +902,7 @@ bool PotScene::onTouchBegan(Touch* touch, Event*) {
 void PotScene::onTouchMoved(Touch* touch, Event*) {
   if (mBusy || !mCurrentPot) return;
   const float dx = touch->getDelta().x;
-  mCurrentPot->setPositionX(mCurrentPot->getPositionX() + dx * kFollow);
+  mCurrentPot->setPositionX(mCurrentPot->getPositionX() + dx * PageDrag::kFollow);
   if (Sprite* name = getPotNameSprite(mCurrentPot->getPotKind()))
     name->setPositionX(name->getPositionX() + dx);
   if (dx > kEggTouchSlop || dx < -kEggTouchSlop) mCurrentPot->setIsEggTouchEvent(false);
@@ -912,10 +911,7 @@ void PotScene::onTouchMoved(Touch* touch, Event*) {
 void PotScene::onTouchEnded(Touch* touch, Event*) {
   if (!mCurrentPot || mBusy) return;
   const Vec2 end = convertTouchToNodeSpace(touch);
-  const bool flick = Clock::now() - mTouchTime == 0 && mTouchStart.distance(end) >= kFlickDistance;
-  const float half = winSize().width / 2;
-  const float x = mCurrentPot->getPositionX();
-  if (x > -half && x < half && !flick) {
+  if (!mDrag.turns(mCurrentPot->getPositionX(), winSize().width, end)) {
     mBusy = true;
     mCurrentPot->runAction(Sequence::create(EaseBackIn::create(MoveTo::create(kTurn, Vec2::ZERO)),
                                             CallFunc::create([this] { mBusy = false; })));
@@ -924,8 +920,7 @@ void PotScene::onTouchEnded(Touch* touch, Event*) {
     }
     return;
   }
-  const bool towardsRight = mTouchStart.x < end.x || (mTouchStart.x == end.x && mTouchStart.y < end.y);
-  if (towardsRight) {
+  if (mDrag.towardsPrev(end)) {
     showPrevPage();
   } else {
     showNextPage();

@@ -11,6 +11,7 @@
 #include "game/platform/LineCallback.h"
 #include "game/platform/TweetCallback.h"
 #include "game/pot/BillGetDialog.h"
+#include "game/pot/PageDrag.h"
 #include "game/pot/PotType.h"
 #include "game/util/Clock.h"
 
@@ -45,8 +46,6 @@ class PotScene : public BaseLayer, public PlatformIF::TweetCallback, public Plat
  public:
   static constexpr float kNameX = 320;
   static constexpr float kNameY = 851;
-  static constexpr float kFollow = 0.9f;
-  static constexpr float kFlickDistance = 50;
   static constexpr float kEggTouchSlop = 5;
   static constexpr const char* kCompleteLayout = "common/event/brindo2_complete.json";
   static constexpr const char* kUraPotLayout = "common/event/brindo2_urapot.json";
@@ -192,8 +191,7 @@ class PotScene : public BaseLayer, public PlatformIF::TweetCallback, public Plat
   std::map<EItemPot, Pot*> mUraPots;
   std::map<EItemPot, engine::Sprite*> mPotNames;
   bool mBusy = false;
-  engine::Vec2 mTouchStart;
-  time64 mTouchTime = 0;
+  PageDrag mDrag;
   bool mShareEnabled = true;
   RecordDialog* mRecordDialog = nullptr;
   EBillGetType mBillGetType = static_cast<EBillGetType>(0);

@@ -103,7 +103,7 @@ TEST_F(PotSceneTest, PagingFollowsTheFingerSnapsBackUnderHalfTheWidthAndTurnsOnA
     driver().touchMove(Vec2(x, 600));
     frames(15);
   }
-  EXPECT_NEAR(first->getPositionX(), -200 * PotScene::kFollow, 0.01f);
+  EXPECT_NEAR(first->getPositionX(), -200 * PageDrag::kFollow, 0.01f);
   driver().touchUp(Vec2(200, 600));
   seconds(0.4f);
   EXPECT_EQ(pot->getCurrentPot(), first) << "under half the width snaps back";
