@@ -28,10 +28,7 @@ using namespace engine;
 namespace {
 constexpr int kZOrder = 1000;
 constexpr float kPop = 0.25f;
-constexpr float kTurn = 0.2f;
-constexpr float kQuickTurn = 0.1f;
 constexpr uint8_t kDimAlpha = 128;
-constexpr SeType kSePage = static_cast<SeType>(2);
 
 float width() {
   return Director::getInstance()->getWinSize().width;
@@ -71,12 +68,7 @@ bool MubboLayer::init(EItemMubbo start) {
   addChild(mDetail);
   mCards[start] = mDetail;
 
-  auto* listener = EventListenerTouchOneByOne::create();
-  listener->setSwallowTouches(true);
-  listener->onTouchBegan = [this](Touch* t, Event* e) { return onTouchBegan(t, e); };
-  listener->onTouchMoved = [this](Touch* t, Event* e) { onTouchMoved(t, e); };
-  listener->onTouchEnded = [this](Touch* t, Event* e) { onTouchEnded(t, e); };
-  getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
+  PageDrag::listen(this);
   return true;
 }
 
@@ -121,7 +113,7 @@ void MubboLayer::showPrev() {
 
 void MubboLayer::turn(int step) {
   if (mBusy || mClosing || mEnd <= mFirst) return;
-  AudioManager::getInstance()->playSe(kSePage);
+  AudioManager::getInstance()->playSe(PageDrag::kSePage);
   int target = mDetail->getMubboKind() + step;
   if (target >= mEnd) target = mFirst;
   if (target < mFirst) target = mEnd - 1;
@@ -129,9 +121,7 @@ void MubboLayer::turn(int step) {
   const float w = width();
   MubboDetail* old = mDetail;
   const Vec2 by(-step * w, 0);
-  FiniteTimeAction* out = old->getPositionX() != 0
-                              ? static_cast<FiniteTimeAction*>(MoveBy::create(kQuickTurn, by))
-                              : static_cast<FiniteTimeAction*>(EaseBackIn::create(MoveBy::create(kTurn, by)));
+  FiniteTimeAction* out = PageDrag::leave(old->getPositionX() != 0, by);
   const auto next = static_cast<EItemMubbo>(target);
   old->runAction(Sequence::create(out, CallFunc::create([this, old, next, step, w, by] {
                                     old->setVisible(false);
@@ -145,9 +135,8 @@ void MubboLayer::turn(int step) {
                                     mDetail = card;
                                     card->setPosition(step * w, 0);
                                     card->setVisible(true);
-                                    card->runAction(
-                                        Sequence::create(EaseBackIn::create(MoveBy::create(kTurn, by)),
-                                                         CallFunc::create([this] { mBusy = false; })));
+                                    card->runAction(Sequence::create(
+                                        PageDrag::enter(by), CallFunc::create([this] { mBusy = false; })));
                                   })));
 }
 
@@ -182,8 +171,8 @@ void MubboLayer::onTouchEnded(Touch* touch, Event*) {
   const Vec2 end = convertTouchToNodeSpace(touch);
   if (!mDrag.turns(mDetail->getPositionX(), width(), end)) {
     mBusy = true;
-    mDetail->runAction(Sequence::create(EaseBackIn::create(MoveTo::create(kTurn, Vec2::ZERO)),
-                                        CallFunc::create([this] { mBusy = false; })));
+    mDetail->runAction(
+        Sequence::create(PageDrag::snapBack(Vec2::ZERO), CallFunc::create([this] { mBusy = false; })));
     return;
   }
   if (mDrag.towardsPrev(end)) {

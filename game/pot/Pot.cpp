@@ -16,6 +16,7 @@
 #include "game/data/ParameterPotData.h"
 #include "game/data/SaveData.h"
 #include "game/pot/MubboLayer.h"
+#include "game/pot/PotActions.h"
 #include "game/pot/PotEgg.h"
 #include "game/ui/AudioManager.h"
 #include "game/ui/IFGUIReader.h"
@@ -224,10 +225,5 @@ void Pot::onClickBuy() {
   IFGUIReader::destroyInstance();
   SaveData::getInstance()->SaveDataDoIfFlag();
   Scene* scene = Director::getInstance()->getRunningScene();
-  if (!scene) return;
-  const Size win = Director::getInstance()->getWinSize();
-  LayerColor* white = LayerColor::create(Color4B(255, 255, 255, 0), win.width, win.height);
-  scene->addChild(white, kFadeZOrder);
-  white->runAction(
-      Sequence::create(FadeTo::create(kBuyFade, 255), CallFunc::create([] { openShop(kShopUraPotPage); })));
+  if (scene) PotActions::fadeToWhite(scene, kFadeZOrder, kBuyFade, [] { openShop(kShopUraPotPage); });
 }

@@ -101,15 +101,13 @@ constexpr int kDialogZOrder = 1001;
 constexpr int kBadgeZOrder = 1500;
 constexpr float kRecordY = 311;
 constexpr float kRecordHiddenX = -124;
-constexpr float kTurn = 0.2f;
-constexpr float kQuickTurn = 0.1f;
+constexpr float kFlip = 0.2f;
 constexpr float kOkDelay = 1.5f;
 constexpr float kDrop = 1.0f;
 constexpr float kBillGetShow = 0.4f;
 constexpr float kRecordShow = 0.25f;
 constexpr float kReviewChance = 0.1f;
 constexpr float kShareChance = 0.05f;
-constexpr SeType kSePage = static_cast<SeType>(2);
 constexpr SeType kSeBill = static_cast<SeType>(12);
 constexpr SeType kSeEvent = static_cast<SeType>(39);
 constexpr SeType kSeNone = static_cast<SeType>(0);
@@ -215,12 +213,7 @@ bool PotScene::init(EPotType side) {
   createButtons();
   createRemain();
 
-  auto* listener = EventListenerTouchOneByOne::create();
-  listener->setSwallowTouches(true);
-  listener->onTouchBegan = [this](Touch* t, Event* e) { return onTouchBegan(t, e); };
-  listener->onTouchMoved = [this](Touch* t, Event* e) { onTouchMoved(t, e); };
-  listener->onTouchEnded = [this](Touch* t, Event* e) { onTouchEnded(t, e); };
-  getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
+  PageDrag::listen(this);
 
   mEvent = std::make_unique<PotEvent>();
   if (mEvent->initEvent() != EEventKind_ShowUi) {
@@ -405,10 +398,7 @@ Sprite* PotScene::getPotNameSprite(EItemPot kind) const {
 }
 
 void PotScene::changeEventPot(EItemPot kind, EPotType side) {
-  if (mCurrentPot) {
-    mCurrentPot->setVisible(false);
-    if (Sprite* name = getPotNameSprite(mCurrentPot->getPotKind())) name->setVisible(false);
-  }
+  hideCurrentPot();
   mCurrentPot = getPot(kind, side);
   mCurrentPot->setPosition(Vec2::ZERO);
   mCurrentPot->setScale(1);
@@ -601,21 +591,9 @@ void PotScene::onEventOk() {
 void PotScene::updateEventGetUraPot(EItemPot uraPot) {
   switch (mEventStep) {
     case 0: {
-      if (mCurrentPot) {
-        mCurrentPot->setVisible(false);
-        if (Sprite* name = getPotNameSprite(mCurrentPot->getPotKind())) name->setVisible(false);
-      }
+      hideCurrentPot();
       mBackground->setTexture(kBackgrounds[1]);
-      if (!mUraPanel.layout) {
-        mUraPanel.layout = IFGUIReader::getInstance()->widgetFromJsonFile(kUraPotLayout);
-        if (!mUraPanel.layout) {
-          finishEventStep();
-          return;
-        }
-        addChild(mUraPanel.layout, kEventZOrder);
-        onTouchEnd(dynamic_cast<ui::Widget*>(mUraPanel.layout->getChildByName("ok_button")),
-                   [this] { onEventOk(); });
-      }
+      if (!loadEventPanel(mUraPanel, kUraPotLayout, false)) return;
       const std::string message =
           uraPot == EItem_Pot_00
               ? "腐ったむっぼを収集するための\nなべをお贈りします！\n２つ目からは「おみせ」で買えるよ。"
@@ -627,27 +605,16 @@ void PotScene::updateEventGetUraPot(EItemPot uraPot) {
       mEventStep = 1;
       return;
     }
-    case 2: {
-      changeEventPot(uraPot, EPotType_Ura);
-      if (Sprite* name = createPotName(uraPot)) {
-        name->setScaleX(-1);
-        name->setVisible(true);
-      }
+    case 2:
+      showEventPot(uraPot, EPotType_Ura);
       if (uraPot != EItem_Pot_00) {
         mEventStep = 5;
         return;
       }
-      const std::vector<DialogData> rows = {DialogContent::kPotUraGot, DialogContent::kPotUraPeel,
-                                            DialogContent::kPotUraShop, DialogContent::kPotSideSwitch};
-      if (StepDialog* dialog = StepDialog::create(
-              rows, [this] { mEventStep = 4; }, nullptr)) {
-        addChild(dialog, kDialogZOrder);
-        mEventStep = 3;
-      } else {
-        mEventStep = 4;
-      }
+      addEventDialog({DialogContent::kPotUraGot, DialogContent::kPotUraPeel, DialogContent::kPotUraShop,
+                      DialogContent::kPotSideSwitch},
+                     4, -1);
       return;
-    }
     case 4:
       addTabPointer();
       mEventStep = 5;
@@ -658,6 +625,49 @@ void PotScene::updateEventGetUraPot(EItemPot uraPot) {
     default:
       return;
   }
+}
+
+void PotScene::hideCurrentPot() {
+  if (!mCurrentPot) return;
+  mCurrentPot->setVisible(false);
+  if (Sprite* name = getPotNameSprite(mCurrentPot->getPotKind())) name->setVisible(false);
+}
+
+bool PotScene::loadEventPanel(EventPanel& panel, const char* file, bool fresh) {
+  if (fresh && panel.layout) {
+    panel.layout->removeFromParent();
+    panel = EventPanel();
+  }
+  if (panel.layout) return true;
+  panel.layout = IFGUIReader::getInstance()->widgetFromJsonFile(file);
+  if (!panel.layout) {
+    // Without its window the event still pays and the scene goes on.
+    finishEventStep();
+    return false;
+  }
+  addChild(panel.layout, kEventZOrder);
+  onTouchEnd(dynamic_cast<ui::Widget*>(panel.layout->getChildByName("ok_button")), [this] { onEventOk(); });
+  return true;
+}
+
+void PotScene::showEventPot(EItemPot kind, EPotType side) {
+  changeEventPot(kind, side);
+  if (Sprite* name = createPotName(kind)) {
+    name->setScaleX(side == EPotType_Ura ? -1 : 1);
+    name->setVisible(true);
+  }
+}
+
+void PotScene::addEventDialog(const std::vector<DialogData>& rows, int after, int presentRow) {
+  StepDialog* dialog = StepDialog::create(
+      rows, [this, after] { mEventStep = after; }, nullptr);
+  if (!dialog) {
+    mEventStep = after;
+    return;
+  }
+  if (presentRow >= 0) dialog->setShowSe(presentRow, kSeBill);
+  addChild(dialog, kDialogZOrder);
+  mEventStep = 3;
 }
 
 void PotScene::addTabPointer() {
@@ -671,21 +681,9 @@ void PotScene::addTabPointer() {
 void PotScene::updateEventGetPot(EItemPot pot) {
   switch (mEventStep) {
     case 0: {
-      if (mCurrentPot) {
-        mCurrentPot->setVisible(false);
-        if (Sprite* name = getPotNameSprite(mCurrentPot->getPotKind())) name->setVisible(false);
-      }
+      hideCurrentPot();
       mBackground->setTexture(kBackgrounds[0]);
-      if (mNewPanel.layout) mNewPanel.layout->removeFromParent();
-      mNewPanel = EventPanel();
-      mNewPanel.layout = IFGUIReader::getInstance()->widgetFromJsonFile(kNewPotLayout);
-      if (!mNewPanel.layout) {
-        finishEventStep();
-        return;
-      }
-      addChild(mNewPanel.layout, kEventZOrder);
-      onTouchEnd(dynamic_cast<ui::Widget*>(mNewPanel.layout->getChildByName("ok_button")),
-                 [this] { onEventOk(); });
+      if (!loadEventPanel(mNewPanel, kNewPotLayout, true)) return;
       const std::string message = swutil::Util::getInstance()->sprintfString(
           "おめでとうございます！\n「%s」収集率が一定数を超えたので\n新しいなべを入手しました。",
           getPotName(static_cast<EItemPot>(pot - 1)).c_str());
@@ -693,30 +691,18 @@ void PotScene::updateEventGetPot(EItemPot pot) {
       mEventStep = 1;
       return;
     }
-    case 2: {
-      changeEventPot(pot, EPotType_Omote);
-      if (Sprite* name = createPotName(pot)) {
-        name->setScaleX(1);
-        name->setVisible(true);
-      }
+    case 2:
+      showEventPot(pot, EPotType_Omote);
       if (pot != EItem_Pot_01) {
         mEventStep = 5;
         return;
       }
-      const std::vector<DialogData> rows = {DialogContent::kPotNewEggs,      DialogContent::kPotCompleteBills,
-                                            DialogContent::kPotComplete,     DialogContent::kPotPresent,
-                                            DialogContent::kPotPresentBombs, DialogContent::kPotBombHint};
       // The bombs are paid with the pot itself at the step's end.
-      if (StepDialog* dialog = StepDialog::create(
-              rows, [this] { mEventStep = 5; }, nullptr)) {
-        dialog->setShowSe(kPresentRow, kSeBill);
-        addChild(dialog, kDialogZOrder);
-        mEventStep = 3;
-      } else {
-        mEventStep = 5;
-      }
+      addEventDialog(
+          {DialogContent::kPotNewEggs, DialogContent::kPotCompleteBills, DialogContent::kPotComplete,
+           DialogContent::kPotPresent, DialogContent::kPotPresentBombs, DialogContent::kPotBombHint},
+          5, kPresentRow);
       return;
-    }
     case 5:
       finishEventStep();
       return;
@@ -875,17 +861,17 @@ void PotScene::changePotAction(EPotType side) {
   target->setVisible(false);
   Pot* old = mCurrentPot;
   Sprite* name = getPotNameSprite(kind);
-  if (name) name->runAction(EaseBackIn::create(ScaleTo::create(kTurn, 0, 1)));
+  if (name) name->runAction(EaseBackIn::create(ScaleTo::create(kFlip, 0, 1)));
   old->runAction(Sequence::create(
-      EaseBackIn::create(ScaleTo::create(kTurn, 0, 1)), CallFunc::create([this, old, target, name, side] {
+      EaseBackIn::create(ScaleTo::create(kFlip, 0, 1)), CallFunc::create([this, old, target, name, side] {
         old->setVisible(false);
         old->setScale(1);
         mBackground->setTexture(kBackgrounds[side == EPotType_Ura ? 1 : 0]);
         if (name)
-          name->runAction(EaseBackOut::create(ScaleTo::create(kTurn, side == EPotType_Ura ? -1 : 1, 1)));
+          name->runAction(EaseBackOut::create(ScaleTo::create(kFlip, side == EPotType_Ura ? -1 : 1, 1)));
         target->setScale(0, 1);
         target->setVisible(true);
-        target->runAction(Sequence::create(EaseBackOut::create(ScaleTo::create(kTurn, 1, 1)),
+        target->runAction(Sequence::create(EaseBackOut::create(ScaleTo::create(kFlip, 1, 1)),
                                            CallFunc::create([this] { mBusy = false; })));
         mCurrentPot = target;
         updateUi();
@@ -913,10 +899,10 @@ void PotScene::onTouchEnded(Touch* touch, Event*) {
   const Vec2 end = convertTouchToNodeSpace(touch);
   if (!mDrag.turns(mCurrentPot->getPositionX(), winSize().width, end)) {
     mBusy = true;
-    mCurrentPot->runAction(Sequence::create(EaseBackIn::create(MoveTo::create(kTurn, Vec2::ZERO)),
-                                            CallFunc::create([this] { mBusy = false; })));
+    mCurrentPot->runAction(
+        Sequence::create(PageDrag::snapBack(Vec2::ZERO), CallFunc::create([this] { mBusy = false; })));
     if (Sprite* name = getPotNameSprite(mCurrentPot->getPotKind())) {
-      name->runAction(EaseBackIn::create(MoveTo::create(kTurn, Vec2(kNameX, kNameY))));
+      name->runAction(PageDrag::snapBack(Vec2(kNameX, kNameY)));
     }
     return;
   }
@@ -928,15 +914,15 @@ void PotScene::onTouchEnded(Touch* touch, Event*) {
 }
 
 void PotScene::bounceBack() {
-  mCurrentPot->runAction(EaseBackIn::create(MoveTo::create(kTurn, Vec2::ZERO)));
+  mCurrentPot->runAction(PageDrag::snapBack(Vec2::ZERO));
   if (Sprite* name = getPotNameSprite(mCurrentPot->getPotKind())) {
-    name->runAction(EaseBackIn::create(MoveTo::create(kTurn, Vec2(kNameX, kNameY))));
+    name->runAction(PageDrag::snapBack(Vec2(kNameX, kNameY)));
   }
 }
 
 void PotScene::showNextPage() {
   if (mBusy || !mCurrentPot) return;
-  AudioManager::getInstance()->playSe(kSePage);
+  AudioManager::getInstance()->playSe(PageDrag::kSePage);
   const EItemPot kind = mCurrentPot->getPotKind();
   const auto next = static_cast<EItemPot>(kind + 1);
   if (next >= kPotCount) {
@@ -967,7 +953,7 @@ void PotScene::showNextPage() {
 
 void PotScene::showPrevPage() {
   if (mBusy || !mCurrentPot) return;
-  AudioManager::getInstance()->playSe(kSePage);
+  AudioManager::getInstance()->playSe(PageDrag::kSePage);
   const EItemPot kind = mCurrentPot->getPotKind();
   if (kind == EItem_Pot_00) {
     bounceBack();
@@ -984,10 +970,7 @@ void PotScene::turnPage(EItemPot target, float direction) {
   old->stopAllActions();
   removeParticle(old->getPotKind());
   const bool offRest = old->getPositionX() != 0;
-  auto out = [&]() -> FiniteTimeAction* {
-    if (offRest) return MoveBy::create(kQuickTurn, Vec2(direction * width, 0));
-    return EaseBackIn::create(MoveBy::create(kTurn, Vec2(direction * width, 0)));
-  };
+  auto out = [&] { return PageDrag::leave(offRest, Vec2(direction * width, 0)); };
   Pot* incoming = getPot(target, side);
   Sprite* oldName = getPotNameSprite(old->getPotKind());
   Sprite* newName = createPotName(target);
@@ -1002,17 +985,16 @@ void PotScene::turnPage(EItemPot target, float direction) {
           newName->setPosition(kNameX - direction * width, kNameY);
           newName->setScale(side == EPotType_Ura ? -1 : 1, 1);
           newName->setVisible(true);
-          newName->runAction(EaseBackIn::create(MoveBy::create(kTurn, Vec2(direction * width, 0))));
+          newName->runAction(PageDrag::enter(Vec2(direction * width, 0)));
         }
-        incoming->runAction(
-            Sequence::create(EaseBackIn::create(MoveBy::create(kTurn, Vec2(direction * width, 0))),
-                             CallFunc::create([this, incoming, target, side] {
-                               updateRecordButton(target, side);
-                               mCurrentPot = incoming;
-                               addParticle(target);
-                               mBusy = false;
-                               updateUi();
-                             })));
+        incoming->runAction(Sequence::create(PageDrag::enter(Vec2(direction * width, 0)),
+                                             CallFunc::create([this, incoming, target, side] {
+                                               updateRecordButton(target, side);
+                                               mCurrentPot = incoming;
+                                               addParticle(target);
+                                               mBusy = false;
+                                               updateUi();
+                                             })));
       })));
 }
 

@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/math/Vec2.h"
 #include "engine/node/Sprite.h"
@@ -31,6 +32,7 @@ namespace ui {
 class Widget;
 }
 }  // namespace engine
+struct DialogData;
 class LabelEx;
 class Pot;
 class PotEvent;
@@ -147,6 +149,13 @@ class PotScene : public BaseLayer, public PlatformIF::TweetCallback, public Plat
   // Fills and shows an event window: the pot dropping in, its name and the message.
   void openEventPanel(EventPanel& panel, EItemPot kind, bool ura, const std::string& message);
   void onEventOk();
+  void hideCurrentPot();
+  // Loads the window once (fresh: anew); false, with the event finished, when it cannot be loaded.
+  bool loadEventPanel(EventPanel& panel, const char* file, bool fresh);
+  // Makes the pot of that kind and side current with its name shown.
+  void showEventPot(EItemPot kind, EPotType side);
+  // A step dialog whose end sets the sub-step to `after`; presentRow plays the bill sound (-1 none).
+  void addEventDialog(const std::vector<DialogData>& rows, int after, int presentRow);
   void addTabPointer();
 
   void createPotRadioButton();

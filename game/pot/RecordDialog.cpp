@@ -12,6 +12,7 @@
 #include "game/data/ParameterMubboData.h"
 #include "game/data/ParameterPotData.h"
 #include "game/data/SaveData.h"
+#include "game/pot/PotActions.h"
 #include "game/ui/AudioManager.h"
 #include "game/ui/IFGUIReader.h"
 #include "game/util/Util.h"
@@ -103,11 +104,8 @@ void RecordDialog::onClickQuest() {
   if (mQuestPressed) return;
   mQuestPressed = true;
   AudioManager::getInstance()->playSe(kSeDecide);
-  const Size win = Director::getInstance()->getWinSize();
-  LayerColor* white = LayerColor::create(Color4B(255, 255, 255, 0), win.width, win.height);
-  addChild(white, kFadeZOrder);
-  white->runAction(Sequence::create(FadeTo::create(kFade, 255), CallFunc::create([] {
-                                      IFGUIReader::destroyInstance();
-                                      openQuestList();
-                                    })));
+  PotActions::fadeToWhite(this, kFadeZOrder, kFade, [] {
+    IFGUIReader::destroyInstance();
+    openQuestList();
+  });
 }
