@@ -208,8 +208,7 @@ void MubboDetail::buildTexts(int held) {
       ura ? ParameterMubboData::getCommentUra(mMubbo) : ParameterMubboData::getComment(mMubbo);
   if (LabelEx* profile =
           LabelEx::createWithSystemFont(comment ? comment : "", kFont, 28, 40, LabelEx::kLeft)) {
-    profile->ignoreAnchorPointForPosition(false);
-    profile->setAnchorPoint(Vec2::ANCHOR_TOP_LEFT);
+    // The label hangs down from its top-left corner.
     profile->setPosition(295, 824);
     profile->setColor(ura ? Color3B::WHITE : Color3B(68, 68, 68));
     addChild(profile);

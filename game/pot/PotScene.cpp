@@ -153,9 +153,8 @@ LabelEx* replaceText(Node* text, const std::string& message, LabelEx* previous) 
   text->setVisible(false);
   LabelEx* label = LabelEx::createWithSystemFont(message, kFont, 30, 45, LabelEx::kCenter);
   if (!label) return nullptr;
-  label->ignoreAnchorPointForPosition(false);
-  label->setAnchorPoint(Vec2::ANCHOR_MIDDLE_TOP);
-  label->setPosition(text->getPosition());
+  // The label hangs down from its top-left corner: centre it under the text's place.
+  label->setPosition(text->getPosition() - Vec2(label->getContentSize().width / 2, 0));
   text->getParent()->addChild(label, 5);
   return label;
 }

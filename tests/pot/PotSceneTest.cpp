@@ -6,13 +6,20 @@
 #include <string>
 #include <vector>
 
+#include "engine/menu/MenuItem.h"
 #include "engine/menu/MenuItemImage.h"
 #include "engine/node/Label.h"
+#include "engine/ui/Widget.h"
 #include "game/platform/SnsIF.h"
+#include "game/pot/MubboLayer.h"
 #include "game/pot/Pot.h"
+#include "game/pot/PotEgg.h"
 #include "game/pot/PotEvent.h"
 #include "game/pot/PotTutorial.h"
+#include "game/pot/RecordDialog.h"
 #include "game/ui/DialogContent.h"
+#include "game/ui/DialogContentBuilder.h"
+#include "game/ui/TopMenuLayer.h"
 #include "tests/pot/PotSceneFixture.h"
 
 namespace {
@@ -60,6 +67,7 @@ TEST_F(PotSceneTest, ACompleteSetTheFirstHiddenPotAndANewPotPlayInOrderEachPayin
   // The first hidden pot, with its step dialog and the pointer at the tabs.
   ASSERT_EQ(pot->getPotEvent()->getEvent(), EEventKind_GetUraPot_00);
   seconds(1.2f);
+  screenshot("pot_event_urapot");
   EXPECT_FALSE(save()->getUraPot(EItem_UraPot_00));
   ASSERT_TRUE(tap("ok_button", pot->getEventLayer()));
   frames(2);
@@ -286,6 +294,125 @@ TEST_F(PotSceneTest, UsingThisPotAsksThenEmptiesTheBoilingPot) {
   EXPECT_EQ(save()->getBoilPot()->getPot(), EItem_Pot_01);
   EXPECT_TRUE(save()->getBoilEgg().empty());
   EXPECT_FALSE(pot->getUseButton()->isEnabled());
+}
+
+}  // namespace
+
+namespace {
+
+using engine::Vec2;
+
+class PotSceneExtrasTest : public PotSceneFixture {};
+
+TEST_F(PotSceneExtrasTest, TheRecordWindowCountsCopiesOfBothSetsAndRefillsForAnotherPot) {
+  save()->setPot(EItem_Pot_01, true);
+  save()->getMubbo()[0]->setHoldrNum(3);
+  save()->getMubboUra()[1]->setHoldrNum(2);
+  const int pot1First = ParameterPotData::getStartMubboIndex(EItem_Pot_01);
+  save()->getMubbo()[pot1First]->setHoldrNum(4);
+  PotScene* pot = open();
+  ASSERT_NE(pot, nullptr);
+  seconds(0.5f);
+  pot->onClickRecord();
+  seconds(0.3f);
+  RecordDialog* record = topmost<RecordDialog>();
+  ASSERT_NE(record, nullptr);
+  EXPECT_EQ(record->getPotCountLabel()->getString(), "5");
+  EXPECT_EQ(record->getTotalCountLabel()->getString(), "9");
+  EXPECT_TRUE(record->getLayout()->getChildByName("potname_00")->isVisible());
+  screenshot("pot_record_window");
+  ASSERT_TRUE(tap("cancel", record->getLayout()));
+  seconds(0.5f);
+  EXPECT_FALSE(record->isVisible());
+
+  pot->showNextPage();
+  seconds(0.6f);
+  pot->onClickRecord();
+  seconds(0.3f);
+  EXPECT_EQ(topmost<RecordDialog>(), record) << "the same window, refilled";
+  EXPECT_EQ(record->getPotCountLabel()->getString(), "4");
+  EXPECT_FALSE(record->getLayout()->getChildByName("potname_00")->isVisible());
+  EXPECT_TRUE(record->getLayout()->getChildByName("potname_01")->isVisible());
+  takeEffects();
+  record->onClickQuest();
+  record->onClickQuest();
+  EXPECT_EQ(takeEffects(), std::vector<int>{kSeDecide}) << "once per window";
+}
+
+TEST_F(PotSceneExtrasTest, TheTutorialLocksTheBarAndClosingTheFirstCardMovesItOn) {
+  save()->setTutorialPot(ETutorialPot_Init, false);
+  hold(EItem_Pot_00, 1);
+  PotScene* pot = open();
+  ASSERT_NE(pot, nullptr);
+  TopMenuLayer* bar = pot->getMenuBar();
+  ASSERT_NE(bar, nullptr);
+  for (ETopMenuLayerStatus s : {ETopMenuLayerStatus_Yokeijo, ETopMenuLayerStatus_Shop,
+                                ETopMenuLayerStatus_Boil, ETopMenuLayerStatus_Etc}) {
+    EXPECT_FALSE(bar->getButton(s).item->isEnabled()) << s;
+  }
+  EXPECT_EQ(pot->getBillGetType(), 0) << "no offer during the tutorial";
+  seconds(0.6f);
+  EXPECT_TRUE(answerSteps());
+  frames(3);
+  ASSERT_EQ(pot->getTutorial()->getTutoStep(), EPotTutoStep_PointMubbo);
+
+  Pot* current = pot->getCurrentPot();
+  const engine::Size size = current->getMubbo(0)->getContentSize();
+  driver().tap(current->getMubbo(0)->convertToWorldSpace(Vec2(size.width / 2, size.height / 2)));
+  seconds(0.5f);
+  ASSERT_TRUE(current->isCardOpen());
+  MubboLayer* cards = topmost<MubboLayer>();
+  ASSERT_NE(cards, nullptr);
+  cards->close();
+  seconds(0.5f);
+  EXPECT_EQ(pot->getTutorial()->getTutoStep(), EPotTutoStep_Rewards);
+  EXPECT_EQ(pot->getTutorial()->getPointer(), nullptr);
+  EXPECT_TRUE(answerSteps());
+  frames(3);
+  EXPECT_EQ(pot->getTutorial()->getTutoStep(), EPotTutoStep_PointMenu);
+  EXPECT_TRUE(bar->getButton(ETopMenuLayerStatus_Boil).item->isEnabled());
+  EXPECT_FALSE(bar->getButton(ETopMenuLayerStatus_Shop).item->isEnabled());
+
+  // Done: the next visit has none.
+  EXPECT_EQ(open()->getTutorial(), nullptr);
+}
+
+TEST_F(PotSceneExtrasTest, TheHiddenSidesBuyButtonSavesAndFadesOnce) {
+  save()->setUraPot(EItem_UraPot_00, true);
+  save()->setPot(EItem_Pot_01, true);
+  save()->getBoilPot()->setPot(EItem_Pot_01);
+  PotScene* pot = open(EPotType_Ura);
+  ASSERT_NE(pot, nullptr);
+  engine::Node* overlay = pot->getCurrentPot()->getBuyOverlay();
+  ASSERT_NE(overlay, nullptr);
+  save()->setCoin(7);
+  ASSERT_TRUE(save()->isDirty());
+  ASSERT_TRUE(tap(Pot::kBuyButton, overlay));
+  EXPECT_FALSE(save()->isDirty()) << "saved before leaving";
+  const size_t layers = driver().runningScene()->getChildrenCount();
+  ASSERT_TRUE(tap(Pot::kBuyButton, overlay));
+  EXPECT_EQ(driver().runningScene()->getChildrenCount(), layers) << "one fade";
+}
+
+TEST_F(PotSceneExtrasTest, AReviewOfferedOnEntryPaysAndShowsTheBills) {
+  save()->getQuest()->setReview(true);
+  setRoll(0.01f);
+  PotScene* pot = open();
+  ASSERT_NE(pot, nullptr);
+  BillGetDialog* offer = pot->getBillGetDialog();
+  ASSERT_NE(offer, nullptr);
+  seconds(0.5f);
+  EXPECT_TRUE(offer->isVisible());
+  const int money = save()->getMoney();
+  ASSERT_TRUE(tap("review_00/button_00", offer->getLayout()));
+  seconds(1.2f);
+  EXPECT_EQ(save()->getMoney(), money + BillGetDialog::kFirstReviewBills);
+  EXPECT_EQ(notice(), DialogContent::kPotBillReward.message);
+  auto* amount = dynamic_cast<engine::Label*>(
+      topmost<GenericDialog>()->getContentLayer()->getChildByName(DialogContentBuilder::kBillCountName));
+  ASSERT_NE(amount, nullptr);
+  EXPECT_EQ(amount->getString(), "25");
+  EXPECT_EQ(count(takeEffects(), static_cast<SeType>(12)), 1);
 }
 
 }  // namespace
