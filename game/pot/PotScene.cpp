@@ -175,6 +175,7 @@ PotScene* PotScene::create(EPotType side) {
 }
 
 PotScene::~PotScene() {
+  if (mTutorial) mTutorial->release();
   PlatformIF::SnsIF::clearTweetCallback(this);
   PlatformIF::SnsIF::clearLineCallback(this);
   TextureCache* cache = Director::getInstance()->getTextureCache();
@@ -222,6 +223,8 @@ bool PotScene::init(EPotType side) {
   startPot(side);
   mTutorial = PotTutorial::create(mMenuBar);
   if (mTutorial) {
+    // Held, so the pointer stays good after the tutorial has removed itself.
+    mTutorial->retain();
     mCurrentPot->setTutoCallback([this] {
       if (mTutorial) mTutorial->nextStep();
     });
@@ -1074,8 +1077,9 @@ void PotScene::onLineFinised(bool success) {
 }
 
 void PotScene::addParticle(EItemPot kind) {
-  if (Node* existing = getChildByTag(kind)) {
-    existing->setVisible(true);
+  auto found = mParticles.find(kind);
+  if (found != mParticles.end()) {
+    found->second->setVisible(true);
     return;
   }
   const Size win = winSize();
@@ -1093,8 +1097,10 @@ void PotScene::addParticle(EItemPot kind) {
   if (!particle) return;
   particle->setPosition(at);
   addChild(particle, kParticleZOrder, kind);
+  mParticles[kind] = particle;
 }
 
 void PotScene::removeParticle(EItemPot kind) {
-  if (Node* existing = getChildByTag(kind)) existing->setVisible(false);
+  auto found = mParticles.find(kind);
+  if (found != mParticles.end()) found->second->setVisible(false);
 }

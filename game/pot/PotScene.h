@@ -199,6 +199,7 @@ class PotScene : public BaseLayer, public PlatformIF::TweetCallback, public Plat
   std::map<EItemPot, Pot*> mOmotePots;
   std::map<EItemPot, Pot*> mUraPots;
   std::map<EItemPot, engine::Sprite*> mPotNames;
+  std::map<EItemPot, engine::Node*> mParticles;
   bool mBusy = false;
   PageDrag mDrag;
   bool mShareEnabled = true;

@@ -74,17 +74,18 @@ class PotSceneFixture : public DialogFixture {
     GenericDialog* d = topmost<GenericDialog>();
     return d ? d->getMessage() : "";
   }
-  // Answers yes to every page of the step dialog on screen; false when there is none.
+  // Answers yes to every page of the step dialogs on screen, also those that follow at once; false when
+  // there was none.
   bool answerSteps() {
-    StepDialog* steps = topmost<StepDialog>();
-    if (!steps) return false;
-    for (int guard = 0; guard < 20 && steps->getState() != StepDialog::kFinish; ++guard) {
-      frames(2);
+    bool any = false;
+    for (int guard = 0; guard < 40; ++guard) {
+      StepDialog* steps = topmost<StepDialog>();
+      if (!steps) break;
+      any = true;
       if (GenericDialog* page = steps->getPage()) page->onClickYes();
       frames(30);
-      if (!topmost<StepDialog>()) break;
     }
-    return true;
+    return any;
   }
   // A drag from `from` through the moves, one frame apart, released at the last point.
   void dragAt(engine::Vec2 from, const std::vector<engine::Vec2>& moves, int framesBetween) {
