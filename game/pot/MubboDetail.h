@@ -32,6 +32,7 @@ class MubboDetail : public engine::Layer, public PlatformIF::TweetCallback, publ
   static constexpr int kTapsToSpeak = 30;
 
   static MubboDetail* create(EItemMubbo mubbo, EPotType side, bool animate);
+  using engine::Layer::init;
   bool init(bool animate);
   // Withdraws the card from the post holders, so a late post result reaches nothing.
   ~MubboDetail() override;

@@ -21,6 +21,7 @@ class MubboDetailListener;
 class MubboLayer : public engine::Layer {
  public:
   static MubboLayer* create(EItemPot pot, EItemMubbo start, EPotType side);
+  using engine::Layer::init;
   bool init(EItemMubbo start);
 
   // Told whenever a card shows a held character.
@@ -38,9 +39,9 @@ class MubboLayer : public engine::Layer {
   bool isBusy() const { return mBusy; }
   bool isClosing() const { return mClosing; }
 
-  bool onTouchBegan(engine::Touch* touch, engine::Event* event);
-  void onTouchMoved(engine::Touch* touch, engine::Event* event);
-  void onTouchEnded(engine::Touch* touch, engine::Event* event);
+  bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
+  void onTouchMoved(engine::Touch* touch, engine::Event* event) override;
+  void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
 
  protected:
   MubboLayer(EItemPot pot, EPotType side) : mPot(pot), mSide(side) {}

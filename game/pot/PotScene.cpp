@@ -72,6 +72,8 @@ constexpr const char* kLock = "pot_lock_00.png";
 constexpr const char* kSmallNum = "pot_smallnum_%d.png";
 constexpr const char* kNewBadge = "common_new_00.png";
 constexpr const char* kTabPointer = "tutorial_icon_02.png";
+// Every event window's OK button.
+constexpr const char* kOkButton = "ok_button";
 constexpr const char* kReviewedVersion = "1.0.3";
 // Pictures only the event windows and the cards use, dropped from the cache when the scene goes.
 constexpr const char* kPurged[] = {"billget_00.png",
@@ -493,7 +495,7 @@ void PotScene::updateEventComp(EPotType side) {
         }
         replaceText(layout->getChildByName("Label_5"),
                     side == EPotType_Omote ? "札束x50を獲得しました！" : "札束x25を獲得しました！", nullptr);
-        if (auto* ok = dynamic_cast<ui::Widget*>(layout->getChildByName("ok_button"))) {
+        if (auto* ok = dynamic_cast<ui::Widget*>(layout->getChildByName(kOkButton))) {
           ok->setVisible(false);
           ok->runAction(Sequence::create(DelayTime::create(kOkDelay), Show::create()));
           onTouchEnd(ok, [this] {
@@ -564,7 +566,7 @@ void PotScene::openEventPanel(EventPanel& panel, EItemPot kind, bool ura, const 
     panel.name->setScaleX(ura ? -1 : 1);
   }
   panel.message = replaceText(layout->getChildByName("Label_6"), message, panel.message);
-  if (Node* ok = layout->getChildByName("ok_button")) ok->setLocalZOrder(10);
+  if (Node* ok = layout->getChildByName(kOkButton)) ok->setLocalZOrder(10);
   panel.pot->runAction(
       Sequence::create(EaseBounceOut::create(MoveTo::create(kDrop, ParameterPotData::getPotAPosition(kind))),
                        CallFunc::create([box, base] {
@@ -648,7 +650,7 @@ bool PotScene::loadEventPanel(EventPanel& panel, const char* file, bool fresh) {
     return false;
   }
   addChild(panel.layout, kEventZOrder);
-  onTouchEnd(dynamic_cast<ui::Widget*>(panel.layout->getChildByName("ok_button")), [this] { onEventOk(); });
+  onTouchEnd(dynamic_cast<ui::Widget*>(panel.layout->getChildByName(kOkButton)), [this] { onEventOk(); });
   return true;
 }
 

@@ -61,6 +61,7 @@ class PotScene : public BaseLayer, public PlatformIF::TweetCallback, public Plat
   // Sends the page view and returns a scene holding the screen on side 0 front, 1 hidden or 2 secret.
   static engine::Scene* createScene(int side);
   static PotScene* create(EPotType side);
+  using BaseLayer::init;
   bool init(EPotType side);
   // Withdraws itself from the post holders and drops the event pictures from the texture cache.
   ~PotScene() override;
@@ -84,9 +85,9 @@ class PotScene : public BaseLayer, public PlatformIF::TweetCallback, public Plat
   void showNextPage();
   void showPrevPage();
 
-  bool onTouchBegan(engine::Touch* touch, engine::Event* event);
-  void onTouchMoved(engine::Touch* touch, engine::Event* event);
-  void onTouchEnded(engine::Touch* touch, engine::Event* event);
+  bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
+  void onTouchMoved(engine::Touch* touch, engine::Event* event) override;
+  void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
 
   void onClickUse();
   void onClickRecord();

@@ -30,6 +30,7 @@ class PotTutorial : public engine::Layer {
 
   // Null once the pot tutorial is done.
   static PotTutorial* create(TopMenuLayer* menu);
+  using engine::Layer::init;
   bool init(TopMenuLayer* menu);
 
   // The character to point at and where it is seen; EItemMubbo_Max skips pointing at it.
