@@ -4,7 +4,6 @@
 #include "engine/action/FadeTo.h"
 #include "engine/action/Sequence.h"
 #include "engine/base/Create.h"
-#include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/event/EventDispatcher.h"
 #include "engine/event/EventListenerTouchOneByOne.h"
@@ -13,11 +12,13 @@
 #include "engine/node/Scene.h"
 #include "engine/node/Sprite.h"
 #include "engine/ui/Widget.h"
+#include "game/app/SceneChange.h"
 #include "game/data/ParameterPotData.h"
 #include "game/data/SaveData.h"
 #include "game/pot/MubboLayer.h"
 #include "game/pot/PotActions.h"
 #include "game/pot/PotEgg.h"
+#include "game/shop/ShopScene.h"
 #include "game/ui/AudioManager.h"
 #include "game/ui/IFGUIReader.h"
 #include "game/util/Clock.h"
@@ -37,6 +38,7 @@ constexpr float kBuyFade = 0.4f;
 constexpr SeType kSeEggTouch = static_cast<SeType>(8);
 // The shop's hidden-pot page.
 constexpr int kShopUraPotPage = 6;
+constexpr float kShopFade = 0.5f;
 
 bool visibleWithAncestors(const Node* node) {
   for (; node; node = node->getParent()) {
@@ -49,11 +51,6 @@ bool inside(const Node* node, const Touch* touch) {
   const Vec2 p = node->convertTouchToNodeSpace(touch);
   const Size& s = node->getContentSize();
   return p.x >= 0 && p.y >= 0 && p.x < s.width && p.y < s.height;
-}
-
-// The shop opened on its hidden-pot page; the shop screen is wired in where it is built.
-void openShop(int page) {
-  engine::log("Pot", "the shop scene (page %d) is not available yet", page);
 }
 
 }  // namespace
@@ -225,5 +222,8 @@ void Pot::onClickBuy() {
   IFGUIReader::destroyInstance();
   SaveData::getInstance()->SaveDataDoIfFlag();
   Scene* scene = Director::getInstance()->getRunningScene();
-  if (scene) PotActions::fadeToWhite(scene, kFadeZOrder, kBuyFade, [] { openShop(kShopUraPotPage); });
+  if (scene)
+    PotActions::fadeToWhite(scene, kFadeZOrder, kBuyFade, [] {
+      SceneChange::replace(ShopScene::createColorFadeScene(Color3B::WHITE, kShopFade, kShopUraPotPage));
+    });
 }

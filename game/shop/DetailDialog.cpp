@@ -93,8 +93,9 @@ engine::MenuItem* DetailDialog::addButton(engine::Node* menu, const char* name, 
   return item;
 }
 
-void DetailDialog::addDescription(engine::Node* parent, const engine::Vec2& position,
-                                  const std::string& text) {
+std::vector<engine::Node*> DetailDialog::addDescription(engine::Node* parent, const engine::Vec2& position,
+                                                        const std::string& text) {
+  std::vector<engine::Node*> nodes;
   std::vector<std::string> lines;
   RichTextUtils::split(lines, text, '\n');
   for (size_t i = 0; i < lines.size(); ++i) {
@@ -105,7 +106,9 @@ void DetailDialog::addDescription(engine::Node* parent, const engine::Vec2& posi
     line->setPosition(engine::Vec2(position.x, position.y - static_cast<float>(i * kLineHeight)));
     line->setName("description");
     parent->addChild(line, 1);
+    nodes.push_back(line);
   }
+  return nodes;
 }
 
 engine::Label* DetailDialog::addNumber(engine::Node* parent, const char* name, const char* font, int value,

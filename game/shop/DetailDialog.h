@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "game/shop/ItemData.h"
 #include "game/ui/DialogBase.h"
@@ -58,6 +59,11 @@ class DetailDialog : public DialogBase {
   // A file name made from a format with one number in it.
   static std::string numbered(const char* format, int number);
 
+  // The description as rich text, one line per "\n" piece, its top-left corner at `position`; returns
+  // the lines, top first.
+  static std::vector<engine::Node*> addDescription(engine::Node* parent, const engine::Vec2& position,
+                                                   const std::string& text);
+
   virtual void onClickBuy();
   virtual void onClickCancel();
 
@@ -82,8 +88,6 @@ class DetailDialog : public DialogBase {
   engine::MenuItem* addButton(engine::Node* menu, const char* name, const std::string& normal,
                               const std::string& pressed, const engine::Vec2& position,
                               const std::function<void()>& onTap);
-  // The description as rich text, one line per "\n" piece, its top-left corner at `position`.
-  static void addDescription(engine::Node* parent, const engine::Vec2& position, const std::string& text);
   static engine::Sprite* addSprite(engine::Node* parent, const std::string& image, const char* name,
                                    const engine::Vec2& position, int z = 0);
   // A bitmap-font label anchored middle right.

@@ -151,6 +151,32 @@ TEST_F(DesktopServicesTest, OnePurchaseIsReportedOnceByChecksQueuedTogether) {
   EXPECT_EQ(readFile(dir.path() + "purchases.txt").find(k250), std::string::npos);
 }
 
+TEST_F(DesktopServicesTest, APurchaseEndedWithTheProcessDuringItsAnswerIsReportedOnlyIfItsCreditWasNotSaved) {
+  for (bool committed : {false, true}) {
+    SCOPED_TRACE(committed);
+    TempDir data;
+    data.write("playdata.xml", "<root/>");
+    JvmHarness::useDesktopServices(data.path());
+    const std::string pending = data.path() + "purchases.txt";
+    std::string atAnswer;
+    P::PurchaseIF::requestPurchase(&a, k100);
+    a.hook = [&] {
+      atAnswer = readFile(pending);
+      if (committed) data.write("playdata.xml", "<root><Money>100</Money></root>");
+    };
+    EXPECT_EQ(JvmHarness::drainAnswers(), 1);
+    a.hook = nullptr;
+    a.take();
+    EXPECT_EQ(atAnswer.rfind(std::string(k100) + "\tdelivered\t", 0), 0u) << atAnswer;
+    // The process ends while the game has the answer, before the purchase is consumed.
+    data.write("purchases.txt", atAnswer);
+    JvmHarness::useDesktopServices(data.path());
+    P::PurchaseIF::checkInventory(&a, k100);
+    JvmHarness::drainAnswers();
+    EXPECT_EQ(a.take(), std::string("onInventoryFinished|") + k100 + (committed ? "|false" : "|true"));
+  }
+}
+
 TEST_F(DesktopServicesTest, StoreOutcomeComesFromTheSettings) {
   for (const char* outcome : {"cancelled", "failed"}) {
     TempDir other;

@@ -377,7 +377,7 @@ TEST_F(PotSceneExtrasTest, TheTutorialLocksTheBarAndClosingTheFirstCardMovesItOn
   EXPECT_EQ(open()->getTutorial(), nullptr);
 }
 
-TEST_F(PotSceneExtrasTest, TheHiddenSidesBuyButtonSavesAndFadesOnce) {
+TEST_F(PotSceneExtrasTest, TheHiddenSidesBuyButtonSavesAndFadesOnceIntoTheShop) {
   save()->setUraPot(EItem_UraPot_00, true);
   save()->setPot(EItem_Pot_01, true);
   save()->getBoilPot()->setPot(EItem_Pot_01);
@@ -392,6 +392,11 @@ TEST_F(PotSceneExtrasTest, TheHiddenSidesBuyButtonSavesAndFadesOnce) {
   const size_t layers = driver().runningScene()->getChildrenCount();
   ASSERT_TRUE(tap(Pot::kBuyButton, overlay));
   EXPECT_EQ(driver().runningScene()->getChildrenCount(), layers) << "one fade";
+  const size_t changes = driver().sceneChanges().size();
+  seconds(0.6f);
+  EXPECT_EQ(driver().sceneChanges().size(), changes + 1) << "to the shop";
+  seconds(1.0f);
+  EXPECT_EQ(running(), nullptr);
 }
 
 TEST_F(PotSceneExtrasTest, AReviewOfferedOnEntryPaysAndShowsTheBills) {

@@ -66,8 +66,7 @@ std::string ScreenTest::textOf(const std::string& path, engine::Node* root) {
 }
 
 bool ScreenTest::screenshot(const std::string& name) {
-  std::string path = galleryPath(name);
-  if (saveScreenshot(path)) return true;
-  ADD_FAILURE() << "could not write the screenshot " << path;
+  if (saveGalleryShot(name)) return true;
+  ADD_FAILURE() << "could not write the screenshot " << galleryPath(name);
   return false;
 }

@@ -1,8 +1,14 @@
 #include "tests/support/Screenshot.h"
 
+#include <cxxabi.h>
+
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
+#include <typeinfo>
+#include <vector>
 
 #include "engine/backends/Backends.h"
 #include "engine/backends/image/PngCodec.h"
@@ -40,4 +46,44 @@ std::string galleryPath(const std::string& name) {
   std::error_code ignored;
   std::filesystem::create_directories(dir, ignored);
   return (dir / (name + ".png")).string();
+}
+
+namespace {
+
+std::string className(const engine::Node* node) {
+  int status = 0;
+  char* readable = abi::__cxa_demangle(typeid(*node).name(), nullptr, nullptr, &status);
+  std::string name = status == 0 && readable ? readable : typeid(*node).name();
+  std::free(readable);
+  return name;
+}
+
+void collectGameClasses(const engine::Node* node, int depth, std::vector<std::string>& names) {
+  for (const engine::Node* child : node->getChildren()) {
+    std::string name = className(child);
+    if (name.rfind("engine::", 0) != 0 && std::find(names.begin(), names.end(), name) == names.end()) {
+      names.push_back(name);
+    }
+    if (depth > 1) collectGameClasses(child, depth - 1, names);
+  }
+}
+
+}  // namespace
+
+std::string describeRunningScene() {
+  engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+  if (!scene) return "";
+  std::vector<std::string> names;
+  collectGameClasses(scene, 2, names);
+  std::string text;
+  for (const std::string& name : names) text += (text.empty() ? "" : ", ") + name;
+  return text;
+}
+
+bool saveGalleryShot(const std::string& name) {
+  std::string path = galleryPath(name);
+  if (!saveScreenshot(path)) return false;
+  std::filesystem::path notes = std::filesystem::path(path).replace_extension(".txt");
+  std::ofstream(notes) << describeRunningScene() << "\n";
+  return true;
 }

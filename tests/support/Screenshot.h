@@ -10,3 +10,11 @@ bool saveScreenshot(const std::string& path);
 // Where the gallery keeps the screenshot called `name`: <build folder>/gallery/<name>.png (the temporary
 // directory when the build folder is unknown). Creates the folder.
 std::string galleryPath(const std::string& name);
+
+// The game's own classes on the running scene (the scene's layers and what they hold, two levels deep), in
+// order and without repeats, joined by ", "; engine classes are left out. Empty without a running scene.
+std::string describeRunningScene();
+
+// Writes the gallery's picture called `name` and, beside it, <name>.txt with describeRunningScene(), which
+// the gallery's index page shows under the picture.
+bool saveGalleryShot(const std::string& name);

@@ -46,8 +46,12 @@ final class Store {
         DataFiles.writeLines(pendingFile, pending);
       }
       AppInterface.post(() -> {
+        // Marked as delivered against the save as it is now: should the process end after the game has
+        // committed its credit but before the purchase is consumed, the changed save drops the line at the
+        // next check; should it end before the commit, the unchanged save reports the purchase again.
+        String marked = markDelivered(productId);
         AppInterface.onPurchaseFinished(productId, 0);
-        consume(productId);
+        consume(marked);
       });
     } else {
       int result = outcome.equals("cancelled") ? 1 : 2;
@@ -97,9 +101,21 @@ final class Store {
     }
   }
 
-  /** Removes one undelivered purchase of the product once the game has its answer. */
-  private synchronized void consume(String productId) {
+  /** Marks one undelivered purchase of the product delivered; returns the line as it is now kept. */
+  private synchronized String markDelivered(String productId) {
     List<String> pending = DataFiles.readLines(pendingFile);
-    if (pending.remove(productId)) DataFiles.writeLines(pendingFile, pending);
+    int at = pending.indexOf(productId);
+    if (at < 0) return productId;
+    String marked = productId + "\tdelivered\t" + saveDigest();
+    pending.set(at, marked);
+    deliveredThisRun.add(marked);
+    DataFiles.writeLines(pendingFile, pending);
+    return marked;
+  }
+
+  /** Removes the purchase's line once the game has had its answer. */
+  private synchronized void consume(String line) {
+    List<String> pending = DataFiles.readLines(pendingFile);
+    if (pending.remove(line)) DataFiles.writeLines(pendingFile, pending);
   }
 }
