@@ -117,6 +117,9 @@ constexpr SeType kSeNone = static_cast<SeType>(0);
 constexpr int kPotCount = 6;
 constexpr int kPresentRow = 4;
 
+// The last sub-step of every event step.
+constexpr int kStepEnd = 5;
+
 // Tab order in the radio menu.
 enum Tab { kTabMaruhi, kTabOmote, kTabUra };
 
@@ -418,7 +421,11 @@ void PotScene::onEnter() {
 void PotScene::update(float) {
   const EEventKind event = mEvent->getEvent();
   const EItemPot boiling = PotEvent::boilingPot();
-  if (event == EEventKind_PotComp || event == EEventKind_UraPotComp) {
+  if (event < EEventKind_ShowUi && mEventStep == kStepEnd) {
+    // Every event ends alike: it pays, saves and hands over to the next.
+    finishEventStep();
+    if (mMenuBar) mMenuBar->updateBill();
+  } else if (event == EEventKind_PotComp || event == EEventKind_UraPotComp) {
     updateEventComp(event == EEventKind_PotComp ? EPotType_Omote : EPotType_Ura);
   } else if (event >= EEventKind_GetUraPot_00 && event <= EEventKind_GetUraPot_09) {
     updateEventGetUraPot(static_cast<EItemPot>(event - EEventKind_GetUraPot_00));
@@ -515,11 +522,7 @@ void PotScene::updateEventComp(EPotType side) {
       mEventStep = 3;
       return;
     case 3:
-      mEventStep = 5;
-      return;
-    case 5:
-      finishEventStep();
-      if (mMenuBar) mMenuBar->updateBill();
+      mEventStep = kStepEnd;
       return;
     default:
       return;
@@ -612,7 +615,7 @@ void PotScene::updateEventGetUraPot(EItemPot uraPot) {
     case 2:
       showEventPot(uraPot, EPotType_Ura);
       if (uraPot != EItem_Pot_00) {
-        mEventStep = 5;
+        mEventStep = kStepEnd;
         return;
       }
       addEventDialog({DialogContent::kPotUraGot, DialogContent::kPotUraPeel, DialogContent::kPotUraShop,
@@ -621,10 +624,7 @@ void PotScene::updateEventGetUraPot(EItemPot uraPot) {
       return;
     case 4:
       addTabPointer();
-      mEventStep = 5;
-      return;
-    case 5:
-      finishEventStep();
+      mEventStep = kStepEnd;
       return;
     default:
       return;
@@ -698,17 +698,14 @@ void PotScene::updateEventGetPot(EItemPot pot) {
     case 2:
       showEventPot(pot, EPotType_Omote);
       if (pot != EItem_Pot_01) {
-        mEventStep = 5;
+        mEventStep = kStepEnd;
         return;
       }
       // The bombs are paid with the pot itself at the step's end.
       addEventDialog(
           {DialogContent::kPotNewEggs, DialogContent::kPotCompleteBills, DialogContent::kPotComplete,
            DialogContent::kPotPresent, DialogContent::kPotPresentBombs, DialogContent::kPotBombHint},
-          5, kPresentRow);
-      return;
-    case 5:
-      finishEventStep();
+          kStepEnd, kPresentRow);
       return;
     default:
       return;
