@@ -376,7 +376,7 @@ Pot* PotScene::getPot(EItemPot kind, EPotType side) {
   auto& pots = side == EPotType_Ura ? mUraPots : mOmotePots;
   auto found = pots.find(kind);
   if (found != pots.end()) return found->second;
-  return createPot(kind, side == EPotType_Maruhi ? EPotType_Omote : side);
+  return createPot(kind, side);
 }
 
 Pot* PotScene::createPot(EItemPot kind, EPotType side) {

@@ -19,6 +19,7 @@
 #include "game/pot/RecordDialog.h"
 #include "game/ui/DialogContent.h"
 #include "game/ui/DialogContentBuilder.h"
+#include "game/ui/RadioMenu.h"
 #include "game/ui/TopMenuLayer.h"
 #include "tests/pot/PotSceneFixture.h"
 
@@ -179,6 +180,16 @@ TEST_F(PotSceneTest, TheHiddenSidePagesOnlyToOwnedPotsAndShowsTheBuyOverlayWitho
   pot->showNextPage();
   frames(30);
   EXPECT_EQ(notice(), DialogContent::kPotShopLater.message) << "pot 2 is not owned";
+}
+
+TEST_F(PotSceneTest, TheSecretSideShowsTheMainSetAsItsOwnEggs) {
+  hold(EItem_Pot_00, 2);
+  PotScene* pot = open(EPotType_Maruhi);
+  ASSERT_NE(pot, nullptr);
+  EXPECT_EQ(pot->getCurrentPot()->getPotType(), EPotType_Maruhi);
+  EXPECT_EQ(pot->getCurrentPot()->getMubboNum(), 2);
+  EXPECT_EQ(pot->getTabs()->getSelection(), pot->getTabs()->getChildren().front());
+  EXPECT_EQ(pot->getRecordButton()->isVisible(), false) << "no record on the secret side";
 }
 
 TEST_F(PotSceneTest, TheSideTabsSwitchSidesOrExplainTheLock) {
