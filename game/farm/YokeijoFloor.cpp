@@ -11,7 +11,6 @@
 #include "engine/action/FadeTo.h"
 #include "engine/action/MoveBy.h"
 #include "engine/action/RemoveSelf.h"
-#include "engine/action/RepeatForever.h"
 #include "engine/action/Sequence.h"
 #include "engine/base/Create.h"
 #include "engine/editor/Armature.h"
@@ -77,7 +76,7 @@ constexpr time64 kPauseGap = 2;
 constexpr float kParticleLife = 1;
 constexpr float kScheduleDelay = 0.01f;
 constexpr float kGaugeY = 18;
-constexpr float kBob = 16, kBobTime = 0.25f, kBobRate = 2;
+constexpr float kBob = 16;
 constexpr uint8_t kTouchAlpha = 64;
 constexpr int kLowestFood = 0;
 
@@ -94,10 +93,6 @@ bool isJumping(NiwaSeqStep step) {
   return step >= NiwaSeqStep_JumpTakeOff && step <= NiwaSeqStep_JumpAir;
 }
 
-ActionInterval* bobbing(const Vec2& by) {
-  return RepeatForever::create(Sequence::create(EaseIn::create(MoveBy::create(kBobTime, by), kBobRate),
-                                                EaseOut::create(MoveBy::create(kBobTime, -by), kBobRate)));
-}
 }  // namespace
 
 YokeijoFloor* YokeijoFloor::create(SaveDataYokeijo* record, int floorNumber) {
@@ -108,7 +103,9 @@ YokeijoFloor* YokeijoFloor::create(SaveDataYokeijo* record, int floorNumber) {
 YokeijoFloor::~YokeijoFloor() {
   if (!mFoodDialog) return;
   mFoodDialog->setBuyCallback(nullptr);
-  mFoodDialog->removeFromParentAndCleanup(true);
+  // A scene that is being torn down takes its dialogs with it; a running one loses this floor's.
+  Node* parent = mFoodDialog->getParent();
+  if (parent && parent->isRunning()) mFoodDialog->removeFromParentAndCleanup(true);
   mFoodDialog->release();
 }
 
@@ -741,7 +738,7 @@ void YokeijoFloor::setFoodTutorial() {
   mFoodTutorial = Sprite::create(kFoodTutorialImage);
   const Vec2 button = mFoodButton->getPosition();
   mFoodTutorial->setPosition(button.x + 5, button.y - mFoodTutorial->getContentSize().height);
-  mFoodTutorial->runAction(bobbing(Vec2(0, kBob)));
+  mFoodTutorial->runAction(YokeijoUi::bobbing(Vec2(0, kBob)));
   addChild(mFoodTutorial, kEffectZOrder);
 }
 
