@@ -285,11 +285,9 @@ void YokeijoFloor::delNiwatori(int index) {
   TagYokeijoFloorNiwatori& chicken = mChickens[index];
   drawPendingEgg(chicken);
   Armature* armature = chicken.armature;
+  // No movement event follows a stopped movement, so the sold chicken leaves now.
   armature->stopAllActions();
   armature->getAnimation()->stop();
-  armature->setVisible(false);
-  armature->setTag(kSoldTag);
-  // No movement event follows a stopped movement, so the sold chicken leaves now.
   armature->removeFromParentAndCleanup(true);
   mRecord->delNiwatori(chicken.record);
   mChickens.erase(mChickens.begin() + index);
@@ -537,11 +535,6 @@ void YokeijoFloor::runStep(float dt, int index) {
 }
 
 void YokeijoFloor::onMovementEvent(Armature* armature, int type, const std::string&) {
-  if (type == static_cast<int>(MovementEventType::START)) return;
-  if (armature->getTag() == kSoldTag) {
-    armature->removeFromParentAndCleanup(true);
-    return;
-  }
   if (type != static_cast<int>(MovementEventType::COMPLETE)) return;
   const auto found = std::find_if(mChickens.begin(), mChickens.end(),
                                   [armature](const auto& c) { return c.armature == armature; });

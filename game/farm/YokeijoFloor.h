@@ -89,7 +89,6 @@ class YokeijoFloor : public engine::Layer {
   static constexpr float kJumpStep = 1.0f / 60.0f;
   static constexpr int kSoundThrottle = 5;
   static constexpr int kChickenZOrder = 4, kEggZOrder = 10004, kEffectZOrder = 20004, kTouchZOrder = 20005;
-  static constexpr int kSoldTag = 1;
   static constexpr const char* kFoodButton = "food_button";
 
   // Built from the record; null when it cannot be made.

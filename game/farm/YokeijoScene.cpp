@@ -132,7 +132,7 @@ bool inside(Node* node, Touch* touch) {
   return p.x >= 0 && p.y >= 0 && p.x < size.width && p.y < size.height;
 }
 
-// Runs f for the touch phases of the widget; only ENDED when `endOnly`.
+// Turns the widget's touches on and hands every phase to f.
 template <class F>
 void onWidgetTouch(ui::Widget* widget, F f) {
   if (!widget) return;
@@ -343,7 +343,7 @@ void YokeijoScene::makeScrollview() {
     addFloorListener(floor, i);
     mFloors.push_back(floor);
   }
-  if (records.size() < static_cast<size_t>(kMaxFloors)) {
+  if (records.size() < static_cast<size_t>(YokeijoTop::kMaxFloors)) {
     mTop = YokeijoTop::create([this] { onAddFloor(); });
     mTop->setPosition(0, y);
     y += mTop->getContentSize().height;
@@ -726,7 +726,7 @@ void YokeijoScene::runAddFloorFade(bool showTop) {
   swallow->setSwallowTouches(true);
   swallow->onTouchBegan = [](Touch*, Event*) { return true; };
   getEventDispatcher()->addEventListenerWithSceneGraphPriority(swallow, black);
-  scene->addChild(black, static_cast<int>(kFadeZOrder));
+  scene->addChild(black, kFadeZOrder);
   black->runAction(Sequence::create(FadeTo::create(kFadeIn, 255), CallFunc::create([this, showTop] {
                                       mFading = false;
                                       mShowTopAfterRebuild = showTop;

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/math/Rect.h"
+#include "engine/math/Vec2.h"
 #include "game/app/BaseLayer.h"
 #include "game/data/SaveDataEnums.h"
 #include "game/farm/YokeijoTutorial.h"
@@ -49,9 +49,8 @@ class YokeijoScene : public BaseLayer {
   static constexpr const char* kAlarmOff = "alarm_off_button";
   static constexpr const char* kChallenge = "challenge";
   static constexpr int kEggKinds = 8;
-  static constexpr int kMaxFloors = 10;
   static constexpr int kNoQuest = 60;
-  static constexpr float kFadeZOrder = 19;
+  static constexpr int kFadeZOrder = 19;
 
   ~YokeijoScene() override;
 

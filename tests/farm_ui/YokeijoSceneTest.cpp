@@ -15,6 +15,7 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Widget.h"
 #include "game/app/SceneChange.h"
+#include "game/boil/GameScenes.h"
 #include "game/data/ParameterNiwatoriData.h"
 #include "game/data/Quest.h"
 #include "game/farm/FloorDetailDialog.h"
@@ -366,6 +367,32 @@ TEST_F(YokeijoSceneTest, LeavingInTheMiddleOfAFloorFadeAndAHarvestLeavesNothingB
   screen->getMenu()->onClickMainMenu(screen->getMenu()->getButton(ETopMenuLayerStatus_Shop).item);
   clock->stepFrames(120);
   EXPECT_NE(engine::Director::getInstance()->getRunningScene(), scene);
+}
+
+TEST_F(YokeijoSceneTest, TheChatterFollowsTheAwakeChickensOnlyAcrossItsSteps) {
+  farm({5, 1});
+  YokeijoScene* screen = open();
+  EXPECT_EQ(screen->getLoopLevel(), 2);
+  clock->stepFrames(60);
+  EXPECT_TRUE(takeEffects().empty()) << "no new loop while the level holds";
+  floor(1).setFoodTime(clockNow() - 100000);
+  clock->stepFrames(3);
+  EXPECT_EQ(screen->getLoopLevel(), 1) << "five awake: the lowest chatter";
+  EXPECT_EQ(count(takeEffects(), static_cast<SeType>(33)), 1);
+  floor(0).setFoodTime(clockNow() - 100000);
+  clock->stepFrames(120);  // turning chickens go hungry once they have turned
+  EXPECT_EQ(screen->getLoopLevel(), 0);
+  EXPECT_TRUE(takeEffects().empty()) << "silence";
+}
+
+TEST_F(YokeijoSceneTest, TheMenuBarsFarmButtonOpensTheFarm) {
+  farm({1});
+  GameScenes::install();
+  SceneChange::replace(TopMenuScenes::create(ETopMenuLayerStatus_Yokeijo));
+  clock->stepFrames(2);
+  engine::Scene* running = engine::Director::getInstance()->getRunningScene();
+  ASSERT_FALSE(running->getChildren().empty());
+  EXPECT_NE(dynamic_cast<YokeijoScene*>(running->getChildren().front()), nullptr);
 }
 
 }  // namespace
