@@ -108,15 +108,8 @@ void NiwatoriShopDialog::makeOfferDialog() {
   mOffer->retain();
   mOffer->setVisible(false);
   mOffer->setCallback([this] {
-    GenericDialog* notice = GenericDialog::create(DialogContent::kOfferWallNotice);
     if (mCancel) mCancel->setVisible(true);
-    if (!notice) return;
-    notice->setCallback([this, notice](DialogButton) {
-      if (SaveData::getInstance()->getTapjoyMoney() < 1) return;
-      notice->setIsCloseAction(false);
-      YokeijoUi::creditOfferWallBills(mTopMenu);
-    });
-    notice->show();
+    YokeijoUi::showOfferWallNotice(mTopMenu);
   });
   mOffer->setCancelCallback([this] {
     if (mCancel) mCancel->setVisible(true);

@@ -748,16 +748,7 @@ void YokeijoScene::showOfferDialog() {
   if (!mOfferDialog) {
     mOfferDialog = TapjoyDialog::create();
     if (!mOfferDialog) return;
-    mOfferDialog->setCallback([this] {
-      GenericDialog* notice = GenericDialog::create(DialogContent::kOfferWallNotice);
-      if (!notice) return;
-      notice->setCallback([this, notice](DialogButton) {
-        if (SaveData::getInstance()->getTapjoyMoney() < 1) return;
-        notice->setIsCloseAction(false);
-        YokeijoUi::creditOfferWallBills(mTopMenu);
-      });
-      notice->show();
-    });
+    mOfferDialog->setCallback([this] { YokeijoUi::showOfferWallNotice(mTopMenu); });
   }
   mOfferDialog->show(kOfferPop);
 }

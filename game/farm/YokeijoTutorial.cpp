@@ -255,22 +255,22 @@ void YokeijoTutorial::removeHarvestHint() {
   removeMarker();
 }
 
-void YokeijoTutorial::afterHarvestTalk() {
-  mState = kFloorAdded;
+void YokeijoTutorial::addFloorMarker(int tag, float heightShare, float drop) {
   const auto& floors = mScene.mFloors;
   if (floors.empty()) return;
   const YokeijoFloor* first = floors.front();
-  addMarker(kHandDown, kFloorMarker, mScene.mScrollView->getContentSize().width / 2,
-            first->getPositionY() + first->getContentSize().height, true);
+  addMarker(kHandDown, tag, mScene.mScrollView->getContentSize().width / 2,
+            first->getPositionY() + first->getContentSize().height * heightShare - drop, true);
+}
+
+void YokeijoTutorial::afterHarvestTalk() {
+  mState = kFloorAdded;
+  addFloorMarker(kFloorMarker, 1, 0);
 }
 
 void YokeijoTutorial::afterFloorTalk() {
   mState = kHired;
-  const auto& floors = mScene.mFloors;
-  if (floors.empty()) return;
-  const YokeijoFloor* first = floors.front();
-  addMarker(kHandDown, kHireMarker, mScene.mScrollView->getContentSize().width / 2,
-            first->getPositionY() + first->getContentSize().height / 2 - kHireMarkerDrop, true);
+  addFloorMarker(kHireMarker, 0.5f, kHireMarkerDrop);
 }
 
 void YokeijoTutorial::afterHireTalk() {

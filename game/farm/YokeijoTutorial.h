@@ -72,6 +72,8 @@ class YokeijoTutorial {
   void addMarker(const char* image, int tag, float x, float y, bool inScroll);
   void onHarvestTalkEnd();
   void addHarvestHint();
+  // The hand in the scroll view over floor 0, at that share of its height less `drop`.
+  void addFloorMarker(int tag, float heightShare, float drop);
   void removeHarvestHint();
   void afterHarvestTalk();
   void afterFloorTalk();

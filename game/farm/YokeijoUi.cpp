@@ -103,3 +103,14 @@ engine::ActionInterval* YokeijoUi::bobbing(const engine::Vec2& by) {
   return RepeatForever::create(Sequence::create(EaseIn::create(MoveBy::create(kBobTime, by), kBobRate),
                                                 EaseOut::create(MoveBy::create(kBobTime, -by), kBobRate)));
 }
+
+void YokeijoUi::showOfferWallNotice(TopMenuLayer* menu) {
+  GenericDialog* notice = GenericDialog::create(DialogContent::kOfferWallNotice);
+  if (!notice) return;
+  notice->setCallback([menu, notice](DialogButton) {
+    if (SaveData::getInstance()->getTapjoyMoney() < 1) return;
+    notice->setIsCloseAction(false);
+    creditOfferWallBills(menu);
+  });
+  notice->show();
+}

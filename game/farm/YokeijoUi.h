@@ -49,6 +49,9 @@ class YokeijoUi {
   // then saves, refreshes the menu bar (may be null), plays the credit sound and tells the amount
   // credited. Nothing when nothing fits. Returns the amount credited.
   static int creditOfferWallBills(TopMenuLayer* menu);
+  // The offer wall has closed: the notice that bills may take a while, and once it is answered with bills
+  // pending, their credit (above).
+  static void showOfferWallNotice(TopMenuLayer* menu);
 
   static const engine::Color3B kCommentColor;
 };
