@@ -24,6 +24,7 @@
 #include "game/farm/NiwatoriShopDialog.h"
 #include "game/farm/YokeijoFloor.h"
 #include "game/farm/YokeijoTop.h"
+#include "game/platform/TapjoyIF.h"
 #include "game/ui/QuestDialog.h"
 #include "game/ui/TapjoyDialog.h"
 #include "game/ui/TopMenuLayer.h"
@@ -393,6 +394,25 @@ TEST_F(YokeijoSceneTest, TheMenuBarsFarmButtonOpensTheFarm) {
   engine::Scene* running = engine::Director::getInstance()->getRunningScene();
   ASSERT_FALSE(running->getChildren().empty());
   EXPECT_NE(dynamic_cast<YokeijoScene*>(running->getChildren().front()), nullptr);
+}
+
+TEST_F(YokeijoSceneTest, AnOfferWallAnswerAfterTheFarmIsLeftReachesNothing) {
+  farm({1, 1});
+  save()->setMoney(0);
+  YokeijoScene* screen = open();
+  ASSERT_TRUE(tap("menu/add_floor", screen->getTop()));
+  ASSERT_TRUE(answer("yes"));
+  ASSERT_TRUE(answer("yes"));
+  ASSERT_NE(screen->getOfferDialog(), nullptr);
+  PlatformIF::TapjoyIF::actTapjoy(screen->getOfferDialog());
+  SceneChange::replace(engine::Scene::create());
+  clock->stepFrames(3);
+  scene = engine::Director::getInstance()->getRunningScene();
+  save()->setTapjoyMoney(5);
+  PlatformIF::TapjoyIF::tapjoyFinised();
+  clock->stepFrames(3);
+  EXPECT_EQ(save()->getTapjoyMoney(), 5);
+  EXPECT_TRUE(openQuestions().empty());
 }
 
 }  // namespace
