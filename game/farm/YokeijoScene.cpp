@@ -114,8 +114,10 @@ constexpr float kLockX = 331, kLockY = 181;
 constexpr float kWipeDuration = 0.85f;
 const Vec2 kSparkleAt(320, 754);
 
-constexpr SeType kSeSilent = static_cast<SeType>(0);
-constexpr SeType kSeLoops[] = {kSeSilent, static_cast<SeType>(33), static_cast<SeType>(32),
+// The decision sound of the question that turns the notifications on.
+constexpr SeType kSeNoticeOnDecide = static_cast<SeType>(0);
+// The chatter loop by level; level 0 is silent, its entry never played.
+constexpr SeType kSeLoops[] = {static_cast<SeType>(0), static_cast<SeType>(33), static_cast<SeType>(32),
                                static_cast<SeType>(31)};
 constexpr SeType kSeFloorAdded = static_cast<SeType>(37);
 constexpr SeType kSeCutin = static_cast<SeType>(39);
@@ -758,7 +760,7 @@ void YokeijoScene::onClickAlarm(bool on) {
   GenericDialog* ask =
       GenericDialog::create(on ? DialogContent::kFarmNoticeOffAsk : DialogContent::kFarmNoticeOnAsk);
   if (!ask) return;
-  if (!on) ask->setDecisionSe(kSeSilent);
+  if (!on) ask->setDecisionSe(kSeNoticeOnDecide);
   ask->setCallback([this, on](DialogButton button) {
     mTutorial->setAlarmAnswered();
     if (button != DialogButton_Yes) return;

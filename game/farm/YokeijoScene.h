@@ -59,7 +59,8 @@ class YokeijoScene : public BaseLayer {
   // Null when the layout or the menu bar cannot be loaded.
   static YokeijoScene* create(bool start);
   using BaseLayer::init;
-  bool init(bool start);
+  // The base's initialiser, taking the start flag (the base runs with its banner placeholder).
+  bool init(bool start) override;
 
   void dragTong();
   void unDragTong();
