@@ -13,6 +13,7 @@
 #include "engine/action/RemoveSelf.h"
 #include "engine/action/Sequence.h"
 #include "engine/base/Create.h"
+#include "engine/base/Log.h"
 #include "engine/editor/Armature.h"
 #include "engine/editor/ArmatureAnimation.h"
 #include "engine/menu/Menu.h"
@@ -30,6 +31,7 @@
 #include "game/rules/YokeijoHarvest.h"
 #include "game/rules/YokeijoLaySchedule.h"
 #include "game/ui/AudioManager.h"
+#include "game/ui/TopMenuScenes.h"
 #include "game/util/Random.h"
 
 using namespace engine;
@@ -88,6 +90,13 @@ constexpr NiwaSeqStep kFromDash[] = {NiwaSeqStep_Walk, NiwaSeqStep_WaitRequest, 
 constexpr NiwaSeqStep kFromHungry[] = {NiwaSeqStep_Walk, NiwaSeqStep_Dash, NiwaSeqStep_WaitRequest,
                                        NiwaSeqStep_SleepRequest};
 constexpr int kCandidates = 4;
+
+// The shop's food tab, where the food dialog sends a player without stock. The shop screen's own entry
+// for a tab is not part of this build yet, so the menu bar's shop scene stands in for it.
+Scene* shopFoodTab() {
+  log("YokeijoFloor", "the shop's food tab opens as the shop's first tab");
+  return TopMenuScenes::create(ETopMenuLayerStatus_Shop);
+}
 
 bool isJumping(NiwaSeqStep step) {
   return step >= NiwaSeqStep_JumpTakeOff && step <= NiwaSeqStep_JumpAir;
@@ -745,6 +754,7 @@ void YokeijoFloor::onClickFood() {
     if (!mFoodDialog) return;
     mFoodDialog->retain();
     mFoodDialog->setBuyCallback([this](EYokeijoFood food) { onFoodPutDown(food); });
+    mFoodDialog->setShopOpener(&shopFoodTab);
   }
   mFoodDialog->show();
 }
