@@ -1,12 +1,14 @@
 #include "game/boil/GameScenes.h"
 
 #include "game/boil/MiniGameScenes.h"
+#include "game/farm/YokeijoScene.h"
 #include "game/minigames/miniGameTamagoScene.h"
 #include "game/pot/PotScene.h"
 #include "game/shop/ShopScene.h"
 #include "game/ui/TopMenuScenes.h"
 
 void GameScenes::install() {
+  TopMenuScenes::set(ETopMenuLayerStatus_Yokeijo, [] { return YokeijoScene::createScene(false); });
   TopMenuScenes::set(ETopMenuLayerStatus_Shop, [] { return ShopScene::createScene(0); });
   TopMenuScenes::set(ETopMenuLayerStatus_Pot, [] { return PotScene::createScene(EPotType_Omote); });
   MiniGameScenes::set([] { return miniGameTamagoScene::createScene(); });
