@@ -44,9 +44,12 @@
 #include "game/boil/EntranceDialog.h"
 #include "game/boil/LoginDialog.h"
 #include "game/boil/NazoChara.h"
+#include "game/boil/TimeGauge.h"
 #include "game/data/DebugSaveData.h"
+#include "game/data/Quest.h"
 #include "game/data/SaveData.h"
 #include "game/data/SaveDataBoilEgg.h"
+#include "game/data/SaveDataBoilPot.h"
 #include "game/platform/GoogleAnalytics.h"
 #include "game/platform/SnsIF.h"
 #include "game/platform/TapjoyIF.h"
@@ -58,10 +61,13 @@
 #include "game/ui/GenericDialog.h"
 #include "game/ui/IFActionManagerEx.h"
 #include "game/ui/IFGUIReader.h"
+#include "game/ui/LayoutUtils.h"
+#include "game/ui/QuestDialog.h"
 #include "game/ui/StepDialog.h"
 #include "game/ui/TopMenuLayer.h"
 #include "game/util/Clock.h"
 #include "game/util/Random.h"
+#include "game/util/Util.h"
 
 using namespace engine;
 
@@ -169,6 +175,19 @@ void setGrey(Node* node, bool grey) {
   node->setColor(grey ? Color3B::GRAY : Color3B::WHITE);
 }
 
+// Runs a fade on an item, or on every image of a toggle, so that whichever state it shows has faded.
+void fadeParts(Node* item, FiniteTimeAction* fade) {
+  auto* toggle = dynamic_cast<MenuItemToggle*>(item);
+  if (!toggle) {
+    item->runAction(fade);
+    return;
+  }
+  for (MenuItem* part : toggle->getSubItems()) {
+    part->stopAllActions();
+    part->runAction(fade->clone());
+  }
+}
+
 template <class Rows>
 std::vector<DialogData> rowsOf(const Rows& rows) {
   std::vector<DialogData> out;
@@ -235,6 +254,7 @@ bool BoilScene::initScene(float delay, bool start) {
   buildWater();
   buildMainMenu();
   buildEggMenu();
+  buildSaltMenu();
 
   mFrontBubbles = Node::create();
   mBackBubbles = Node::create();
@@ -263,6 +283,7 @@ bool BoilScene::initScene(float delay, bool start) {
     mEggToggle->setSelectedIndex(1);
     openEggMenu();
   }
+  buildPotSalts();
   if (mTutorial) {
     for (Node* node : {static_cast<Node*>(mSaltArrow), static_cast<Node*>(mEggArrow),
                        static_cast<Node*>(mDuck), mLoginButton})
@@ -559,12 +580,14 @@ void BoilScene::update(float) {
     mTopMenu->setVisibleExclamation(ETopMenuLayerStatus_Etc, true);
   updateDuckHint();
   updateBubbles();
+  updatePotEffects();
   const std::vector<BoilEgg*> eggs = mEggs;
   for (BoilEgg* egg : eggs) {
     if (egg->getSequence() == EEggSeq_Gone) continue;
     mMotion->updateEgg(egg, eggs);
     checkFirstRotten(egg);
   }
+  layOutPotEffects();
   updateNavigator();
 }
 
@@ -682,12 +705,11 @@ void BoilScene::openEggMenu() {
   mEggMenu->setVisible(true);
   for (Node* child : mEggMenu->getChildren()) {
     const float restY = mEggItemY[child->getTag()];
-    Node* fading = child == mSpToggle ? static_cast<Node*>(mSpToggle->getSelectedItem()) : child;
     child->stopAllActions();
     child->runAction(
         Sequence::create(EaseOut::create(MoveTo::create(0.075f, Vec2(child->getPositionX(), restY + 8)), 2),
                          MoveBy::create(0.025f, Vec2(0, -8))));
-    fading->runAction(FadeIn::create(0.1f));
+    fadeParts(child, FadeIn::create(0.1f));
   }
   if (!mRestPanel->isVisible()) {
     mRestCount->setString(format("%d", static_cast<int>(mEggs.size())));
@@ -711,11 +733,10 @@ void BoilScene::closeEggMenu() {
     closeEggSubMenu(0);
   }
   for (Node* child : mEggMenu->getChildren()) {
-    Node* fading = child == mSpToggle ? static_cast<Node*>(mSpToggle->getSelectedItem()) : child;
     child->stopAllActions();
     child->runAction(Sequence::create(DelayTime::create(wait),
                                       MoveTo::create(0.1f, Vec2(child->getPositionX(), kEggToggleY))));
-    fading->runAction(Sequence::create(DelayTime::create(wait), FadeOut::create(0.1f)));
+    fadeParts(child, Sequence::create(DelayTime::create(wait), FadeOut::create(0.1f)));
   }
   mEggMenu->stopAllActions();
   mEggMenu->runAction(Sequence::create(DelayTime::create(0.3f), CallFunc::create([this] {
@@ -995,6 +1016,12 @@ void BoilScene::onTouchTime(Touch* touch) {
 }
 
 void BoilScene::runOnGauges(const std::function<Action*()>& makeAction) {
+  if (!mActivePotEffects.empty()) {
+    for (Node* child : mPotSaltLayer->getChildren()) {
+      child->stopAllActions();
+      child->runAction(makeAction());
+    }
+  }
   for (BoilEgg* egg : mEggs) egg->actionTimeGauge(makeAction());
 }
 
@@ -1062,6 +1089,7 @@ void BoilScene::onClickLoginBonusStart(bool network) {
         mLoginButton->setVisible(!SaveData::getInstance()->getLoginBonus());
       mTopMenu->updateCoin();
       mTopMenu->updateBill();
+      refreshSaltItems();
       AudioManager::getInstance()->playLoopSe(kSeLoop);
       if (mNavigator) mNavigator->setVisible(true);
     });
@@ -1085,10 +1113,504 @@ void BoilScene::onClickMenuSalt() {
 void BoilScene::openSaltMenu() {
   if (mSaltArrow) mSaltArrow->setVisible(false);
   AudioManager::getInstance()->playSe(kSeOpen);
+  mSaltMenu->setVisible(true);
+  for (Node* child : mSaltMenu->getChildren()) {
+    auto* paper = static_cast<MenuItemToggle*>(child);
+    const float restY = mSaltPaperY[paper->getTag()];
+    paper->stopAllActions();
+    paper->runAction(
+        Sequence::create(EaseOut::create(MoveTo::create(0.075f, Vec2(paper->getPositionX(), restY + 8)), 2),
+                         MoveBy::create(0.025f, Vec2(0, -8))));
+    fadeParts(paper, FadeIn::create(0.1f));
+  }
 }
 
 void BoilScene::closeSaltMenu() {
   if (mSaltArrow && !mTutorial) mSaltArrow->setVisible(true);
+  mSaltMenu->setEnabled(false);
   mSaltToggle->setSelectedIndex(0);
+  const float wait = closeSaltSubMenu() ? 0.1f : 0;
   AudioManager::getInstance()->playSe(kSeCancel);
+  for (Node* child : mSaltMenu->getChildren()) {
+    auto* paper = static_cast<MenuItemToggle*>(child);
+    paper->stopAllActions();
+    paper->runAction(Sequence::create(DelayTime::create(wait),
+                                      MoveTo::create(0.1f, Vec2(paper->getPositionX(), kSaltToggleY))));
+    fadeParts(paper, Sequence::create(DelayTime::create(wait), FadeOut::create(0.1f)));
+  }
+  mSaltMenu->stopAllActions();
+  mSaltMenu->runAction(Sequence::create(DelayTime::create(0.3f), CallFunc::create([this] {
+                                          mSaltMenu->setVisible(false);
+                                          mSaltMenu->setEnabled(true);
+                                        })));
+}
+
+namespace {
+
+// What a salt position acts on.
+enum SaltUse { kUseEgg, kUsePot, kUseRevive };
+
+struct SaltRow {
+  const char* image;
+  float left, top;
+  EItemSio salt;
+  SaltUse use;
+  EItemSioEffectPot pot;
+  EItemSioEffectEgg egg;
+  ESaltEffect burst;
+  const DialogData* confirm;
+};
+constexpr EItemSioEffectPot kNoPot = EItemSioEffectPot_Max;
+constexpr EItemSioEffectEgg kNoEgg = EItemSioEffectEgg_Max;
+const SaltRow kSaltRows[] = {
+    {"select_salt00", 146, 356, EItem_Sio_Ara, kUseEgg, kNoPot, EItemSioEffectEgg_Speed, ESaltEffect_Speed,
+     &DialogContent::kSaltSpeed},
+    {"select_salt01", 280, 328, EItem_Sio_Ara_L, kUsePot, EItemSioEffectPot_Speed, kNoEgg, ESaltEffect_Speed,
+     &DialogContent::kSaltSpeedL},
+    {"select_salt02", 146, 458, EItem_Sio_NotRot, kUseEgg, kNoPot, EItemSioEffectEgg_NotRot,
+     ESaltEffect_NotRot, &DialogContent::kSaltNotRot},
+    {"select_salt03", 280, 430, EItem_Sio_NotRot_L, kUsePot, EItemSioEffectPot_NotRot, kNoEgg,
+     ESaltEffect_NotRot, &DialogContent::kSaltNotRotL},
+    {"select_salt04", 146, 560, EItem_Sio_Gold, kUseEgg, kNoPot, EItemSioEffectEgg_Gold, ESaltEffect_Gold,
+     &DialogContent::kSaltGold},
+    {"select_salt05", 280, 532, EItem_Sio_Gold_L, kUsePot, EItemSioEffectPot_Gold, kNoEgg, ESaltEffect_Gold,
+     &DialogContent::kSaltGoldL},
+    {"select_salt06", 146, 660, EItem_Sio_Info, kUseEgg, kNoPot, EItemSioEffectEgg_Info, ESaltEffect_Info,
+     &DialogContent::kSaltInfo},
+    {"select_salt07", 280, 632, EItem_Sio_Info_L, kUsePot, EItemSioEffectPot_Info, kNoEgg, ESaltEffect_Info,
+     &DialogContent::kSaltInfoL},
+    {"select_salt08", 146, 762, EItem_Sio_Revi, kUseRevive, kNoPot, kNoEgg, ESaltEffect_Revive,
+     &DialogContent::kSaltRevive},
+    {"select_salt09", 146, 864, EItem_Sio_Rot, kUseEgg, kNoPot, EItemSioEffectEgg_Rot, ESaltEffect_Rot,
+     &DialogContent::kSaltRot},
+    {"select_salt10", 280, 836, EItem_Sio_Rot_L, kUsePot, EItemSioEffectPot_Rot, kNoEgg, ESaltEffect_Rot,
+     &DialogContent::kSaltRotL},
+};
+constexpr int kSaltTags = static_cast<int>(std::size(kSaltRows));
+constexpr int kLargeSaltMask = 0x4aa;
+constexpr int kSaltCountTag = 101;
+constexpr int kSaltLayerZ = 1550;
+constexpr int kPotSaltLayerZ = 5000;
+constexpr int kPapers = 6;
+constexpr int kPotIconZ = 30;
+constexpr time64 kPotEffectSeconds = 86400;
+constexpr uint8_t kRotEffectOpacity = 153;
+constexpr const char* kPotSaltTitle = "arajio_all_00.png";
+
+// The salt positions each paper of the salt menu opens.
+const std::vector<int> kPaperTags[kPapers] = {{0, 1}, {2, 3}, {4, 5}, {6, 7}, {8}, {9, 10}};
+
+// The icon and gauge colour of each pot effect.
+struct PotEffectLook {
+  const char* icon;
+  const char* particle;
+  Color3B bar;
+};
+const PotEffectLook kPotLooks[EItemSioEffectPot_Max] = {
+    {"select_salt01_off.png", "salt_effect_00.png", Color3B(255, 32, 112)},
+    {"select_salt03_off.png", "salt_effect_01.png", Color3B(0, 192, 144)},
+    {"select_salt05_off.png", "salt_effect_02.png", Color3B(255, 255, 0)},
+    {"select_salt07_off.png", "salt_effect_06.png", Color3B(153, 255, 255)},
+    {"select_salt10_off.png", "salt_effect_05.png", Color3B(134, 134, 134)},
+};
+
+bool isSaltTag(int tag) {
+  return tag >= 0 && tag < kSaltTags;
+}
+
+bool hasEggSalt(const std::vector<BoilEgg*>& eggs, EItemSioEffectEgg small, EItemSioEffectEgg large) {
+  return std::any_of(eggs.begin(), eggs.end(),
+                     [&](BoilEgg* egg) { return egg->checkSalt(small) || egg->checkSalt(large); });
+}
+
+bool anyEggIn(const std::vector<BoilEgg*>& eggs, bool (*test)(int state)) {
+  return std::any_of(eggs.begin(), eggs.end(), [&](BoilEgg* egg) { return test(egg->getState()); });
+}
+
+bool isRaw(int state) {
+  return state == EEggState_Nama;
+}
+
+// Whether the salt's flag can only change a raw egg: speed and gold act on the boiling time and the
+// character drawn while raw, and the info salt notifies the end of the raw time.
+bool actsOnlyWhileRaw(EItemSioEffectEgg egg) {
+  return egg == EItemSioEffectEgg_Speed || egg == EItemSioEffectEgg_Gold || egg == EItemSioEffectEgg_Info;
+}
+
+}  // namespace
+
+bool BoilScene::isLargeSalt(int tag) {
+  return isSaltTag(tag) && ((kLargeSaltMask >> tag) & 1);
+}
+
+EItemSio BoilScene::getSaltKind(int tag) {
+  return isSaltTag(tag) ? kSaltRows[tag].salt : EItem_Sio_Max;
+}
+
+EItemSioEffectPot BoilScene::getPotEffectKind(int tag) {
+  return isSaltTag(tag) ? kSaltRows[tag].pot : kNoPot;
+}
+
+EItemSioEffectEgg BoilScene::getEggEffectKind(int tag) {
+  return isSaltTag(tag) ? kSaltRows[tag].egg : kNoEgg;
+}
+
+std::string BoilScene::getEffectTexture(EItemSioEffectPot effect) {
+  return effect >= 0 && effect < EItemSioEffectPot_Max ? kPotLooks[effect].particle : "";
+}
+
+void BoilScene::buildSaltMenu() {
+  Node* layer = Node::create();
+  addChild(layer, kSaltLayerZ);
+  mSaltMenu = Menu::create();
+  mSaltMenu->setPosition(Vec2::ZERO);
+  mSaltMenu->setVisible(false);
+  layer->addChild(mSaltMenu, 1);
+  for (int i = 0; i < kPapers; ++i) {
+    const std::string off = format("select_kami%02d_off.png", i);
+    const std::string on = format("select_kami%02d_on.png", i);
+    MenuItemToggle* paper = MenuItemToggle::createWithCallback([this, i](Ref*) { onClickSaltPaper(i); },
+                                                               MenuItemImage::create(off, on, nullptr),
+                                                               MenuItemImage::create(on, on, nullptr));
+    paper->setName(format("select_kami%02d", i));
+    paper->setTag(i);
+    paper->setPosition(70, 755 - 100 * i);
+    for (MenuItem* sub : paper->getSubItems()) sub->setOpacity(0);
+    mSaltPaperY[i] = paper->getPositionY();
+    mSaltMenu->addChild(paper);
+
+    std::vector<LayoutData> records;
+    for (int tag : kPaperTags[i])
+      records.push_back({kSaltRows[tag].image, kSaltRows[tag].left, kSaltRows[tag].top, tag});
+    Menu* sub = createSaltSubMenu(records.data(), static_cast<int>(records.size()));
+    mSaltSubMenus[i] = sub;
+    layer->addChild(sub, 0);
+  }
+}
+
+Menu* BoilScene::createSaltSubMenu(const LayoutData* records, int count) {
+  Menu* menu = Menu::create();
+  menu->setPosition(Vec2::ZERO);
+  menu->setVisible(false);
+  for (int i = 0; i < count; ++i) {
+    const LayoutData& record = records[i];
+    const int tag = record.tag;
+    swutil::Util* util = swutil::Util::getInstance();
+    auto* item = MenuItemImage::create(util->sprintfString("%s_off.png", record.imageName.c_str()),
+                                       util->sprintfString("%s_on.png", record.imageName.c_str()),
+                                       [this, tag](Ref*) { onClickSalt(tag); });
+    item->setName(record.imageName);
+    LayoutUtils::setTopLeftPosition(item, record.x, record.y);
+    item->setTag(tag);
+    item->setOpacity(0);
+    const Size size = item->getContentSize();
+    item->setAnchorPoint(Vec2::ANCHOR_MIDDLE);
+    item->setPosition(item->getPosition() + Vec2(size.width / 2, size.height / 2));
+    mSaltItemX[tag] = item->getPositionX();
+    Label* label = Label::createWithSystemFont("", kFont, 20);
+    label->setColor(Color3B::BLACK);
+    label->setPosition(112, 80);
+    label->setTag(kSaltCountTag);
+    label->setName("count");
+    item->addChild(label, 1);
+    menu->addChild(item, i);
+    showSaltStock(item, tag);
+  }
+  return menu;
+}
+
+Menu* BoilScene::getSaltSubMenu(int paper) const {
+  auto it = mSaltSubMenus.find(paper);
+  return it == mSaltSubMenus.end() ? nullptr : it->second;
+}
+
+MenuItem* BoilScene::getSaltItem(int tag) const {
+  for (const auto& entry : mSaltSubMenus)
+    if (auto* item = dynamic_cast<MenuItem*>(entry.second->getChildByTag(tag))) return item;
+  return nullptr;
+}
+
+void BoilScene::refreshSaltItem(int tag) {
+  if (MenuItem* item = getSaltItem(tag)) showSaltStock(item, tag);
+}
+
+void BoilScene::showSaltStock(MenuItem* item, int tag) {
+  const int stock = SaveData::getInstance()->getSaltNum(getSaltKind(tag));
+  if (auto* label = dynamic_cast<Label*>(item->getChildByTag(kSaltCountTag)))
+    label->setString(format("%02d", stock));
+  setGrey(item, stock == 0);
+}
+
+void BoilScene::refreshSaltItems() {
+  for (int tag = 0; tag < kSaltTags; ++tag) refreshSaltItem(tag);
+}
+
+void BoilScene::buildPotSalts() {
+  mPotSaltLayer = Node::create();
+  mEggLayer->addChild(mPotSaltLayer, kPotSaltLayerZ);
+  Sprite* title = Sprite::create(kPotSaltTitle);
+  title->setOpacity(0);
+  LayoutUtils::setTopLeftPosition(title, 456, 306);
+  mPotSaltLayer->addChild(title, 0);
+  const SaveDataBoilPot* pot = SaveData::getInstance()->getBoilPot();
+  for (int i = 0; i < EItemSioEffectPot_Max; ++i) {
+    const auto effect = static_cast<EItemSioEffectPot>(i);
+    Sprite* icon = Sprite::create(kPotLooks[i].icon);
+    icon->setOpacity(0);
+    icon->setVisible(false);
+    icon->setScale(0.4f);
+    mPotSaltLayer->addChild(icon, kPotIconZ);
+    mPotIcons[effect] = icon;
+    TimeGauge* gauge = TimeGauge::create(0, kPotEffectSeconds, kPotLooks[i].bar);
+    if (!gauge) continue;
+    gauge->setOpacity(0);
+    gauge->setScale(0.8f);
+    gauge->setVisible(false);
+    gauge->setAnchorPoint(Vec2::ANCHOR_BOTTOM_LEFT);
+    gauge->setStartTime(pot->getInTimeSaltEffect(effect));
+    mPotSaltLayer->addChild(gauge, kPotIconZ);
+    mPotGauges[effect] = gauge;
+    if (pot->getSaltEffect(effect)) mActivePotEffects.push_back(effect);
+  }
+}
+
+TimeGauge* BoilScene::getPotGauge(EItemSioEffectPot effect) const {
+  auto it = mPotGauges.find(effect);
+  return it == mPotGauges.end() ? nullptr : it->second;
+}
+
+void BoilScene::onClickSaltPaper(int paper) {
+  auto* toggle = dynamic_cast<MenuItemToggle*>(mSaltMenu->getChildByTag(paper));
+  if (!toggle) return;
+  toggle->runAction(buttonPop());
+  closeOtherSaltSubMenu(paper);
+  if (toggle->getSelectedIndex() == 1)
+    openSaltSubMenu(paper);
+  else
+    hideSaltSubMenu(paper);
+}
+
+void BoilScene::hideSaltSubMenu(int paper) {
+  auto* toggle = dynamic_cast<MenuItemToggle*>(mSaltMenu->getChildByTag(paper));
+  if (toggle) toggle->setSelectedIndex(0);
+  Menu* sub = getSaltSubMenu(paper);
+  if (!sub || !sub->isVisible() || !toggle) return;
+  AudioManager::getInstance()->playSe(kSeCancel);
+  for (Node* item : sub->getChildren()) {
+    item->stopAllActions();
+    item->runAction(Sequence::create(
+        Spawn::create(FadeOut::create(0.1f),
+                      MoveTo::create(0.1f, Vec2(toggle->getPositionX(), item->getPositionY()))),
+        Hide::create()));
+  }
+  sub->stopAllActions();
+  sub->runAction(Sequence::create(DelayTime::create(0.1f), Hide::create()));
+}
+
+void BoilScene::openSaltSubMenu(int paper) {
+  Menu* sub = getSaltSubMenu(paper);
+  if (!sub) return;
+  AudioManager::getInstance()->playSe(kSeOpen);
+  sub->stopAllActions();
+  sub->setVisible(true);
+  for (Node* item : sub->getChildren()) {
+    const float restX = mSaltItemX[item->getTag()];
+    item->stopAllActions();
+    item->setVisible(true);
+    item->runAction(FadeIn::create(0.1f));
+    item->runAction(
+        Sequence::create(EaseOut::create(MoveTo::create(0.075f, Vec2(restX + 8, item->getPositionY())), 2),
+                         MoveBy::create(0.025f, Vec2(-8, 0))));
+  }
+}
+
+bool BoilScene::closeSaltSubMenu() {
+  bool closed = false;
+  for (const auto& entry : mSaltSubMenus) {
+    if (!entry.second->isVisible()) continue;
+    hideSaltSubMenu(entry.first);
+    closed = true;
+  }
+  return closed;
+}
+
+void BoilScene::closeOtherSaltSubMenu(int paper) {
+  for (const auto& entry : mSaltSubMenus)
+    if (entry.first != paper && entry.second->isVisible()) hideSaltSubMenu(entry.first);
+}
+
+void BoilScene::showSaltRefusal(const DialogData& row) {
+  if (GenericDialog* dialog = GenericDialog::create(row)) dialog->show();
+}
+
+void BoilScene::onClickSalt(int tag) {
+  if (!isSaltTag(tag) || SaveData::getInstance()->getSaltNum(getSaltKind(tag)) <= 0) return;
+  const SaveDataBoilPot* pot = SaveData::getInstance()->getBoilPot();
+  const bool excluded = (pot->getSaltEffect(EItemSioEffectPot_NotRot) && tag == 10) ||
+                        (pot->getSaltEffect(EItemSioEffectPot_Rot) && tag == 3);
+  const bool rotSalt = tag == 9 || tag == 10;
+  const bool notRotSalt = tag == 2 || tag == 3;
+  if ((rotSalt && hasEggSalt(mEggs, EItemSioEffectEgg_NotRot, EItemSioEffectEgg_NotRot_L)) ||
+      (notRotSalt && hasEggSalt(mEggs, EItemSioEffectEgg_Rot, EItemSioEffectEgg_Rot_L)) || excluded)
+    return showSaltRefusal(DialogContent::kSaltNotRotWithRot);
+  const SaltRow& row = kSaltRows[tag];
+  if (isLargeSalt(tag))
+    return canPutInPotSalt(tag) ? showSaltDialog(tag) : showSaltRefusal(DialogContent::kSaltAlreadyActive);
+  if (mEggs.empty()) return showSaltRefusal(DialogContent::kPutEggFirst);
+  if (row.use == kUseRevive)
+    return anyEggIn(mEggs, isRotten) ? showSaltDialog(tag) : showSaltRefusal(DialogContent::kSaltNoEffectNow);
+  if (!anyEggIn(mEggs, isRaw) && tag != 9) return showSaltRefusal(DialogContent::kSaltNoEffectNow);
+  canPutInEggSalt(tag) ? showSaltDialog(tag) : showSaltRefusal(DialogContent::kSaltAlreadyActive);
+}
+
+bool BoilScene::canPutInPotSalt(int tag) const {
+  const EItemSioEffectPot effect = getPotEffectKind(tag);
+  return effect != kNoPot && !SaveData::getInstance()->getBoilPot()->getSaltEffect(effect);
+}
+
+bool BoilScene::canPutInEggSalt(int tag) const {
+  const EItemSioEffectEgg flag = getEggEffectKind(tag);
+  if (flag == kNoEgg) return false;
+  const ESaltEffect kind = kSaltRows[tag].burst;
+  // Only eggs the salt changes count, so that no salt is used up for nothing.
+  return std::any_of(mEggs.begin(), mEggs.end(), [&](BoilEgg* egg) {
+    return egg->canPutInSalt(kind) && egg->acceptsSalt(flag) &&
+           (!actsOnlyWhileRaw(flag) || isRaw(egg->getState()));
+  });
+}
+
+void BoilScene::showSaltDialog(int tag) {
+  GenericDialog* dialog = GenericDialog::create(*kSaltRows[tag].confirm);
+  if (!dialog) return;
+  dialog->setCallback([this, tag](DialogButton answer) {
+    if (answer == DialogButton_Yes) useSalt(tag);
+  });
+  dialog->show();
+}
+
+void BoilScene::useSalt(int tag) {
+  const SaltRow& row = kSaltRows[tag];
+  SaveData* save = SaveData::getInstance();
+  AudioManager::getInstance()->playSe(kSeDecide);
+  save->delSaltNum(row.salt, 1);
+  refreshSaltItem(tag);
+  closeSaltMenu();
+
+  if (row.use == kUseRevive) {
+    for (BoilEgg* egg : mEggs) {
+      if (!isRotten(egg->getState())) continue;
+      egg->runAction(Sequence::create(DelayTime::create(1.1f), CallFunc::create([this, egg] {
+                                        egg->revivedEgg();
+                                        // Rotting took the pot's salts off; the revived egg gets them back.
+                                        for (EItemSioEffectPot effect : mActivePotEffects)
+                                          egg->addPotSalt(effect);
+                                        SaveData::getInstance()->SaveDataDoIfFlag();
+                                      })));
+    }
+  } else {
+    if ((tag == 6 || tag == 7) && Quest::isShowClearDialog(EQuest_Salt_Info)) queueQuest(EQuest_Salt_Info);
+    if (row.use == kUsePot) {
+      if (Quest::isShowClearDialog(EQuest_Large_Salt)) queueQuest(EQuest_Large_Salt);
+      SaveDataBoilPot* pot = save->getBoilPot();
+      const time64 now = Clock::now();
+      pot->setSaltEffect(row.pot, true);
+      pot->setInTimeSaltEffect(row.pot, now);
+      if (std::find(mActivePotEffects.begin(), mActivePotEffects.end(), row.pot) == mActivePotEffects.end())
+        mActivePotEffects.push_back(row.pot);
+      if (TimeGauge* gauge = getPotGauge(row.pot)) gauge->setStartTime(now);
+      for (BoilEgg* egg : mEggs) egg->addPotSalt(row.pot);
+    } else {
+      for (BoilEgg* egg : mEggs) egg->addEggSalt(row.egg);
+    }
+  }
+
+  const ESaltEffect burst = row.burst;
+  std::weak_ptr<bool> alive = mAlive;
+  createBoilEffect([this, alive, burst] {
+    if (alive.expired() || !*alive.lock()) return;
+    for (BoilEgg* egg : mEggs) egg->showSaltPutInEffect(burst);
+    if (mQuests.empty()) return;
+    runAction(Sequence::create(DelayTime::create(1.0f), CallFunc::create([this] { showQuestDialog(); })));
+  });
+  save->SaveDataDoIfFlag();
+  PlatformIF::LocalNotificationIF::sendBoilNotification(false, false);
+}
+
+void BoilScene::queueQuest(EQuest quest) {
+  Quest::setIsAchieveQuest(quest, true);
+  mQuests.push_back(quest);
+}
+
+void BoilScene::showQuestDialog() {
+  if (mQuests.empty()) return;
+  mQuestIndex = 0;
+  if (!mQuestDialog) {
+    mQuestDialog = QuestDialog::create(mQuests[0], true, true, true);
+    if (!mQuestDialog) return;
+    mQuestDialog->setCallback([this](QuestDialogButton answer) {
+      if (answer != QuestDialogButton_Close) return;
+      if (++mQuestIndex >= static_cast<int>(mQuests.size())) {
+        mQuestDialog->setIsCloseAction(true);
+        mQuests.clear();
+        return;
+      }
+      mQuestDialog->setIsCloseAction(false);
+      runAction(Sequence::create(DelayTime::create(0.1f), CallFunc::create([this] {
+                                   mQuestDialog->initLayout(mQuests[mQuestIndex], true, true, true);
+                                   mQuestDialog->show(0.5f);
+                                 })));
+    });
+  } else {
+    mQuestDialog->initLayout(mQuests[0], true, true, true);
+  }
+  mQuestDialog->setIsCloseAction(true);
+  mQuestDialog->show(0.5f);
+}
+
+void BoilScene::updatePotEffects() {
+  if (--mPotEffectCountdown <= 0) {
+    const SaveDataBoilPot* pot = SaveData::getInstance()->getBoilPot();
+    int n = 0;
+    for (int i = 0; i < EItemSioEffectPot_Max; ++i) {
+      const auto effect = static_cast<EItemSioEffectPot>(i);
+      const bool on = pot->getSaltEffect(effect);
+      if (on) createSaltEffect(effect, n++);
+      mPotIcons[effect]->setVisible(on);
+      if (TimeGauge* gauge = getPotGauge(effect)) gauge->setVisible(on);
+    }
+    mPotEffectCountdown = static_cast<int>(10 + 10 * Random::uniform());
+  }
+}
+
+void BoilScene::layOutPotEffects() {
+  SaveDataBoilPot* pot = SaveData::getInstance()->getBoilPot();
+  // An effect whose day has run out leaves the column; the flags it gave the eggs stay.
+  mActivePotEffects.erase(std::remove_if(mActivePotEffects.begin(), mActivePotEffects.end(),
+                                         [&](EItemSioEffectPot effect) {
+                                           TimeGauge* gauge = getPotGauge(effect);
+                                           if (gauge && gauge->IsCountDown()) return false;
+                                           pot->setSaltEffect(effect, false);
+                                           return true;
+                                         }),
+                          mActivePotEffects.end());
+  for (size_t k = 0; k < mActivePotEffects.size(); ++k) {
+    const EItemSioEffectPot effect = mActivePotEffects[k];
+    mPotIcons[effect]->setPosition(480, 783 - 45.0f * k);
+    if (TimeGauge* gauge = getPotGauge(effect)) gauge->setPosition(555, 773 - 45.0f * k);
+  }
+}
+
+void BoilScene::createSaltEffect(EItemSioEffectPot effect, int n) {
+  const std::string image = getEffectTexture(effect);
+  if (image.empty()) return;
+  const Size win = winSize();
+  Sprite* sprite = Sprite::create(image);
+  if (effect == EItemSioEffectPot_Rot) sprite->setOpacity(kRotEffectOpacity);
+  sprite->setPosition(win.width / 2 + 240 * (2 * Random::uniform() - 1),
+                      win.height / 2 + 280 * (2 * Random::uniform() - 1));
+  sprite->setScale(0);
+  mFrontBubbles->addChild(sprite);
+  sprite->runAction(
+      Sequence::create(DelayTime::create(0.4f * n), EaseOut::create(ScaleTo::create(0.3f, 0.5f), 2.5f),
+                       Spawn::create(ScaleTo::create(0.2f, 0), FadeOut::create(0.2f)), RemoveSelf::create()));
 }

@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/base/Color3B.h"
@@ -12,6 +13,7 @@
 #include "game/data/SaveDataEnums.h"
 #include "game/platform/TapjoyCallback.h"
 #include "game/ui/DialogData.h"
+#include "game/ui/LayoutData.h"
 
 namespace engine {
 class Label;
@@ -103,6 +105,29 @@ class BoilScene : public BaseLayer, public PlatformIF::TapjoyCallback {
   void onClickMenuSalt();
   void openSaltMenu();
   void closeSaltMenu();
+  void onClickSaltPaper(int paper);
+  void openSaltSubMenu(int paper);
+  // Closes whichever sub-menu is open; true when one was.
+  bool closeSaltSubMenu();
+  void closeOtherSaltSubMenu(int paper);
+  // A salt item touched: refuses with the reason, or asks to confirm.
+  void onClickSalt(int tag);
+  // The large salt's pot effect is not on the pot yet.
+  bool canPutInPotSalt(int tag) const;
+  // Some egg in the pot would be changed by the small salt.
+  bool canPutInEggSalt(int tag) const;
+  // Asks to confirm the salt; yes uses it.
+  void showSaltDialog(int tag);
+  // Shows the queued quest pop-ups one after another.
+  void showQuestDialog();
+
+  // The salt positions 0-10: large salts (a pot effect for 24 hours), the salt item, the pot effect (none:
+  // EItemSioEffectPot_Max) and the egg flag (none: EItemSioEffectEgg_Max).
+  static bool isLargeSalt(int tag);
+  static EItemSio getSaltKind(int tag);
+  static EItemSioEffectPot getPotEffectKind(int tag);
+  static EItemSioEffectEgg getEggEffectKind(int tag);
+  static std::string getEffectTexture(EItemSioEffectPot effect);
 
   const std::vector<BoilEgg*>& getEggs() const { return mEggs; }
   TopMenuLayer* getTopMenu() const { return mTopMenu; }
@@ -124,6 +149,11 @@ class BoilScene : public BaseLayer, public PlatformIF::TapjoyCallback {
   bool isEggTouchLocked() const { return mEggTouchLocked; }
   bool isTimeGaugeShown() const { return mTimeGaugeShown; }
   BoilEgg* getNaviTarget() const { return mNaviTarget; }
+  engine::Menu* getSaltSubMenu(int paper) const;
+  engine::MenuItem* getSaltItem(int tag) const;
+  const std::vector<EItemSioEffectPot>& getActivePotEffects() const { return mActivePotEffects; }
+  engine::Node* getPotSaltLayer() const { return mPotSaltLayer; }
+  TimeGauge* getPotGauge(EItemSioEffectPot effect) const;
 
  protected:
   BoilScene() = default;
@@ -164,6 +194,20 @@ class BoilScene : public BaseLayer, public PlatformIF::TapjoyCallback {
   void updateBubbles();
   void checkFirstRotten(BoilEgg* egg);
   void updateNavigator();
+  void buildSaltMenu();
+  engine::Menu* createSaltSubMenu(const LayoutData* records, int count);
+  void buildPotSalts();
+  void refreshSaltItem(int tag);
+  void showSaltStock(engine::MenuItem* item, int tag);
+  // Unselects the paper and closes its sub-menu when open.
+  void hideSaltSubMenu(int paper);
+  void refreshSaltItems();
+  void showSaltRefusal(const DialogData& row);
+  void useSalt(int tag);
+  void queueQuest(EQuest quest);
+  void updatePotEffects();
+  void layOutPotEffects();
+  void createSaltEffect(EItemSioEffectPot effect, int n);
   void runOnGauges(const std::function<engine::Action*()>& makeAction);
 
   static int sLastPeeledMubbo;
@@ -193,6 +237,17 @@ class BoilScene : public BaseLayer, public PlatformIF::TapjoyCallback {
   std::map<int, float> mEggSubItemX;
 
   engine::Menu* mSaltMenu = nullptr;
+  std::map<int, float> mSaltPaperY;
+  std::map<int, engine::Menu*> mSaltSubMenus;
+  std::map<int, float> mSaltItemX;
+  engine::Node* mPotSaltLayer = nullptr;
+  std::map<EItemSioEffectPot, engine::Sprite*> mPotIcons;
+  std::map<EItemSioEffectPot, TimeGauge*> mPotGauges;
+  std::vector<EItemSioEffectPot> mActivePotEffects;
+  int mPotEffectCountdown = 0;
+  QuestDialog* mQuestDialog = nullptr;
+  std::vector<EQuest> mQuests;
+  int mQuestIndex = 0;
 
   engine::Node* mEggLayer = nullptr;
   std::vector<BoilEgg*> mEggs;  // retained, in slot order
