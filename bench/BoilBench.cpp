@@ -25,6 +25,7 @@
 #include "game/data/SaveData.h"
 #include "game/data/SaveDataBoilEgg.h"
 #include "game/data/SaveDataBoilPot.h"
+#include "game/data/SaveDataQuest.h"
 #include "game/platform/SaveDataIF.h"
 #include "game/ui/AudioManager.h"
 #include "game/ui/SoundTable.h"
@@ -70,6 +71,9 @@ class FullPot {
 
     SaveData* save = SaveData::getInstance();
     save->setFlg(ERead_Tuto_Boil_Rot, true);
+    for (int i = 0; i < ETutorialBoil_Max; ++i) save->setTutorialBoil(static_cast<ETutorialBoil>(i), true);
+    save->setTutorialPot(ETutorialPot_Init, true);
+    save->getQuest()->setQuest(EQuest_Tuto, true);
     save->getBoilPot()->setPower(static_cast<ESaveDataPower>(5));
     for (int i = 0; i < BoilScene::kEggSlots; ++i) {
       SaveDataBoilEgg* record = save->addBoilEgg();

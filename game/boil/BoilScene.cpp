@@ -41,6 +41,7 @@
 #include "game/app/SceneChange.h"
 #include "game/boil/BoilEgg.h"
 #include "game/boil/BoilEggHatch.h"
+#include "game/boil/BoilTutorial.h"
 #include "game/boil/EntranceDialog.h"
 #include "game/boil/LoginDialog.h"
 #include "game/boil/NazoChara.h"
@@ -83,6 +84,7 @@ constexpr SeType kSeBigBoil = static_cast<SeType>(14);
 constexpr SeType kSeDuck = static_cast<SeType>(25);
 
 constexpr int kMenuBarZ = 999;
+constexpr int kTutorialZ = 1000;
 constexpr int kTableZ = 11;
 constexpr int kNavigatorZ = 1500;
 constexpr int kArrowZ = 20;
@@ -231,12 +233,18 @@ bool BoilScene::getUraPot(int pot, EItemUraPot* ura) {
 bool BoilScene::initScene(float delay, bool start) {
   if (!BaseLayer::init(true)) return false;
   mDelay = delay;
-  mMotion = std::make_unique<BoilEggMotion>(nullptr, [this](BoilEgg* egg) { onEggJumpEnded(egg); });
+  mMotion = std::make_unique<BoilEggMotion>(
+      [this](BoilEgg*) {
+        if (mTutorial && mTutorial->getTutoStep() == EBoilTutoStep_DropEgg) mTutorial->nextStep();
+      },
+      [this](BoilEgg* egg) { onEggJumpEnded(egg); });
 
   mTopMenu = TopMenuLayer::create(CallFunc::create([this] { leaveWork(); }), ETopMenuLayerStatus_Boil, start);
   if (!mTopMenu) return false;
   mTopMenu->setPosition(Vec2::ZERO);
   addChild(mTopMenu, kMenuBarZ);
+  mTutorial = BoilTutorial::create(mTopMenu);
+  if (mTutorial) addChild(mTutorial, kTutorialZ);
 
   mLayout = IFGUIReader::getInstance()->widgetFromJsonFile(kLayout);
   if (!mLayout) return false;
@@ -373,7 +381,7 @@ void BoilScene::buildLoginButton() {
   Menu* menu = Menu::create(item);
   menu->setPosition(Vec2::ZERO);
   addChild(menu, kLoginZ);
-  mDateRequest.start(PlatformIF::SnsIF::checkNetwork(), mTutorial, [this] {
+  mDateRequest.start(PlatformIF::SnsIF::checkNetwork(), mTutorial != nullptr, [this] {
     if (!mTutorial) mLoginButton->setVisible(true);
   });
 }
@@ -578,6 +586,7 @@ void BoilScene::onExit() {
 void BoilScene::update(float) {
   if (SaveData::getInstance()->isAchieveQuest())
     mTopMenu->setVisibleExclamation(ETopMenuLayerStatus_Etc, true);
+  if (mTutorial) updateInitTuto();
   updateDuckHint();
   updateBubbles();
   updatePotEffects();
@@ -589,6 +598,44 @@ void BoilScene::update(float) {
   }
   layOutPotEffects();
   updateNavigator();
+}
+
+void BoilScene::updateInitTuto() {
+  const EBoilTutoStep step = mTutorial->getTutoStep();
+  const time64 now = Clock::now();
+  if (step > EBoilTutoStep_BoilDone)
+    for (BoilEgg* egg : mEggs) egg->setInTime(now - egg->getScaledJustTime());
+  switch (step) {
+    case EBoilTutoStep_OpenEggMenu:
+      openEggMenu();
+      mTutorial->nextStep();
+      break;
+    case EBoilTutoStep_DropEgg:
+      if (mEggArrow) mEggArrow->setVisible(false);
+      break;
+    case EBoilTutoStep_BoilTalk:
+      // The menu opened for a drop that an egg already in the pot made unneeded.
+      if (mEggMenu->isVisible() && mEggMenu->isEnabled()) closeEggMenu();
+      break;
+    case EBoilTutoStep_BoilEffect: {
+      BoilTutorial* tutorial = mTutorial;
+      createBoilEffect([this, tutorial] {
+        for (BoilEgg* egg : mEggs) egg->showSaltPutInEffect(ESaltEffect_Speed);
+        tutorial->nextStep();
+      });
+      mTutorial->nextStep();
+      break;
+    }
+    case EBoilTutoStep_GoFarm:
+      // Once the tutorial has put up its farm arrow.
+      if (!mTutorial->isStarted()) break;
+      if (mEggMenu->isVisible() && mEggMenu->isEnabled()) closeEggMenu();
+      if (mEggArrow) mEggArrow->setVisible(false);
+      mTutorial->nextStep();
+      break;
+    default:
+      break;
+  }
 }
 
 void BoilScene::updateDuckHint() {
@@ -799,6 +846,11 @@ void BoilScene::onClickEgg(int kind) {
   if (static_cast<int>(mEggs.size()) >= pot->getPowerEggNum()) return showPotFull();
   SaveDataBoilEgg* record = save->addBoilEgg();
   if (!record) return showPotFull();
+  if (mTutorial && mTutorial->getTutoStep() == EBoilTutoStep_DropEgg) {
+    mTutorial->removeArrow();
+    closeEggMenu();
+    mTutorial->setTouchEnable(true);
+  }
 
   audio->playSe(kSeDecide);
   const time64 now = Clock::now();

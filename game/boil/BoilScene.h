@@ -30,6 +30,7 @@ class Widget;
 }
 }  // namespace engine
 class BoilEgg;
+class BoilTutorial;
 class EntranceDialog;
 class LoginDialog;
 class NazoChara;
@@ -118,6 +119,10 @@ class BoilScene : public BaseLayer, public PlatformIF::TapjoyCallback {
   bool canPutInEggSalt(int tag) const;
   // Asks to confirm the salt; yes uses it.
   void showSaltDialog(int tag);
+  // The tutorial's hook, every frame while it exists: the steps that use the scene's menus, and eggs held
+  // at the moment they turn soft from the peeling talk on.
+  void updateInitTuto();
+  BoilTutorial* getTutorial() const { return mTutorial; }
   // Shows the queued quest pop-ups one after another.
   void showQuestDialog();
 
@@ -213,7 +218,7 @@ class BoilScene : public BaseLayer, public PlatformIF::TapjoyCallback {
   static int sLastPeeledMubbo;
 
   float mDelay = 0;
-  bool mTutorial = false;
+  BoilTutorial* mTutorial = nullptr;
   TopMenuLayer* mTopMenu = nullptr;
   engine::ui::Widget* mLayout = nullptr;
   engine::Sprite* mDuckHint = nullptr;

@@ -12,6 +12,7 @@
 #include "game/boil/BoilScene.h"
 #include "game/data/SaveData.h"
 #include "game/data/SaveDataBoilEgg.h"
+#include "game/data/SaveDataQuest.h"
 #include "game/rules/LocalNotificationIF.h"
 #include "game/ui/GenericDialog.h"
 #include "game/ui/StepDialog.h"
@@ -46,6 +47,7 @@ class BoilSceneFixture : public DialogFixture {
     });
     PlatformIF::LocalNotificationIF::setSinkForTest(&notices);
     TopMenuScenes::clear();
+    finishTutorial();
   }
   void TearDown() override {
     TopMenuScenes::clear();
@@ -63,6 +65,15 @@ class BoilSceneFixture : public DialogFixture {
     storage.stored = false;
     storage.bytes.clear();
     SaveData::resetForTest();
+    finishTutorial();
+  }
+
+  // Marks every part of the first game's tutorial done, or (done false) none.
+  static void finishTutorial(bool done = true) {
+    SaveData* save = SaveData::getInstance();
+    for (int i = 0; i < ETutorialBoil_Max; ++i) save->setTutorialBoil(static_cast<ETutorialBoil>(i), done);
+    save->setTutorialPot(ETutorialPot_Init, done);
+    save->getQuest()->setQuest(EQuest_Tuto, done);
   }
 
   // A record in the pot put in `elapsed` seconds ago.
