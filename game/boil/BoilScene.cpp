@@ -190,6 +190,61 @@ void fadeParts(Node* item, FiniteTimeAction* fade) {
   }
 }
 
+// Opens a column menu: each item springs 8 above its resting y and settles while it fades in.
+void popItemsIn(Menu* menu, std::map<int, float>& restY) {
+  menu->setVisible(true);
+  for (Node* child : menu->getChildren()) {
+    const float y = restY[child->getTag()];
+    child->stopAllActions();
+    child->runAction(
+        Sequence::create(EaseOut::create(MoveTo::create(0.075f, Vec2(child->getPositionX(), y + 8)), 2),
+                         MoveBy::create(0.025f, Vec2(0, -8))));
+    fadeParts(child, FadeIn::create(0.1f));
+  }
+}
+
+// Closes a column menu: after `wait` each item slides down to `toY` while it fades out; the menu is hidden
+// and takes touches again 0.3 s later.
+void dropItemsOut(Menu* menu, float wait, float toY) {
+  menu->setEnabled(false);
+  for (Node* child : menu->getChildren()) {
+    child->stopAllActions();
+    child->runAction(
+        Sequence::create(DelayTime::create(wait), MoveTo::create(0.1f, Vec2(child->getPositionX(), toY))));
+    fadeParts(child, Sequence::create(DelayTime::create(wait), FadeOut::create(0.1f)));
+  }
+}
+
+// Opens a row sub-menu: each item springs `offset` past its resting x and settles while it fades in.
+void slideItemsIn(Menu* menu, std::map<int, float>& restX, float offset) {
+  AudioManager::getInstance()->playSe(kSeOpen);
+  menu->stopAllActions();
+  menu->setVisible(true);
+  for (Node* item : menu->getChildren()) {
+    const float x = restX[item->getTag()];
+    item->stopAllActions();
+    item->setVisible(true);
+    item->runAction(FadeIn::create(0.1f));
+    item->runAction(
+        Sequence::create(EaseOut::create(MoveTo::create(0.075f, Vec2(x + offset, item->getPositionY())), 2),
+                         MoveBy::create(0.025f, Vec2(-offset, 0))));
+  }
+}
+
+// Closes a row sub-menu: after `delay` each item slides back to `toX` while it fades out, then hides.
+void slideItemsOut(Menu* menu, float toX, float delay) {
+  AudioManager::getInstance()->playSe(kSeCancel);
+  for (Node* item : menu->getChildren()) {
+    item->stopAllActions();
+    item->runAction(Sequence::create(
+        DelayTime::create(delay),
+        Spawn::create(FadeOut::create(0.1f), MoveTo::create(0.1f, Vec2(toX, item->getPositionY()))),
+        Hide::create()));
+  }
+  menu->stopAllActions();
+  menu->runAction(Sequence::create(DelayTime::create(delay + 0.1f), Hide::create()));
+}
+
 template <class Rows>
 std::vector<DialogData> rowsOf(const Rows& rows) {
   std::vector<DialogData> out;
@@ -737,27 +792,20 @@ void BoilScene::createBoilEffect(const std::function<void()>& callback) {
 // The egg menu.
 
 void BoilScene::onClickMenuEgg() {
-  mEggToggle->runAction(buttonPop());
-  if (mTimeGaugeShown) hideTimeGauge();
-  if (mEggToggle->getSelectedIndex() == 1)
-    openEggMenu();
-  else
-    closeEggMenu();
+  switchMenu(mEggToggle, &BoilScene::openEggMenu, &BoilScene::closeEggMenu);
   if (mSaltToggle->getSelectedIndex() == 1) closeSaltMenu();
+}
+
+void BoilScene::switchMenu(MenuItemToggle* toggle, void (BoilScene::*open)(), void (BoilScene::*close)()) {
+  toggle->runAction(buttonPop());
+  if (mTimeGaugeShown) hideTimeGauge();
+  (this->*(toggle->getSelectedIndex() == 1 ? open : close))();
 }
 
 void BoilScene::openEggMenu() {
   if (mEggArrow) mEggArrow->setVisible(false);
   AudioManager::getInstance()->playSe(kSeOpen);
-  mEggMenu->setVisible(true);
-  for (Node* child : mEggMenu->getChildren()) {
-    const float restY = mEggItemY[child->getTag()];
-    child->stopAllActions();
-    child->runAction(
-        Sequence::create(EaseOut::create(MoveTo::create(0.075f, Vec2(child->getPositionX(), restY + 8)), 2),
-                         MoveBy::create(0.025f, Vec2(0, -8))));
-    fadeParts(child, FadeIn::create(0.1f));
-  }
+  popItemsIn(mEggMenu, mEggItemY);
   if (!mRestPanel->isVisible()) {
     mRestCount->setString(format("%d", static_cast<int>(mEggs.size())));
     mRestPanel->setVisible(true);
@@ -771,7 +819,6 @@ void BoilScene::closeEggMenu() {
   SaveData::getInstance()->SaveDataDoIfFlag();
   mEggTouchLocked = true;
   if (mEggArrow && !mTutorial) mEggArrow->setVisible(true);
-  mEggMenu->setEnabled(false);
   mEggToggle->setSelectedIndex(0);
   AudioManager::getInstance()->playSe(kSeCancel);
   const float wait = isEggSubMenuOpen() ? 0.1f : 0;
@@ -779,12 +826,7 @@ void BoilScene::closeEggMenu() {
     mSpToggle->setSelectedIndex(0);
     closeEggSubMenu(0);
   }
-  for (Node* child : mEggMenu->getChildren()) {
-    child->stopAllActions();
-    child->runAction(Sequence::create(DelayTime::create(wait),
-                                      MoveTo::create(0.1f, Vec2(child->getPositionX(), kEggToggleY))));
-    fadeParts(child, Sequence::create(DelayTime::create(wait), FadeOut::create(0.1f)));
-  }
+  dropItemsOut(mEggMenu, wait, kEggToggleY);
   mEggMenu->stopAllActions();
   mEggMenu->runAction(Sequence::create(DelayTime::create(0.3f), CallFunc::create([this] {
                                          mEggMenu->setVisible(false);
@@ -809,31 +851,11 @@ void BoilScene::onClickSpEgg() {
 }
 
 void BoilScene::openEggSubMenu() {
-  AudioManager::getInstance()->playSe(kSeOpen);
-  mEggSubMenu->setVisible(true);
-  for (Node* child : mEggSubMenu->getChildren()) {
-    const float restX = mEggSubItemX[child->getTag()];
-    child->stopAllActions();
-    child->setVisible(true);
-    child->runAction(FadeIn::create(0.1f));
-    child->runAction(
-        Sequence::create(EaseOut::create(MoveTo::create(0.075f, Vec2(restX - 8, child->getPositionY())), 2),
-                         MoveBy::create(0.025f, Vec2(8, 0))));
-  }
+  slideItemsIn(mEggSubMenu, mEggSubItemX, -8);
 }
 
 void BoilScene::closeEggSubMenu(float delay) {
-  AudioManager::getInstance()->playSe(kSeCancel);
-  for (Node* child : mEggSubMenu->getChildren()) {
-    child->stopAllActions();
-    child->runAction(Sequence::create(
-        DelayTime::create(delay),
-        Spawn::create(FadeOut::create(0.1f),
-                      MoveTo::create(0.1f, Vec2(mSpToggle->getPositionX(), child->getPositionY()))),
-        Hide::create()));
-  }
-  mEggSubMenu->stopAllActions();
-  mEggSubMenu->runAction(Sequence::create(DelayTime::create(delay + 0.1f), Hide::create()));
+  slideItemsOut(mEggSubMenu, mSpToggle->getPositionX(), delay);
 }
 
 void BoilScene::onClickEgg(int kind) {
@@ -1153,43 +1175,22 @@ void BoilScene::onClickLoginBonusStart(bool network) {
 // The salt menu.
 
 void BoilScene::onClickMenuSalt() {
-  mSaltToggle->runAction(buttonPop());
-  if (mTimeGaugeShown) hideTimeGauge();
-  if (mSaltToggle->getSelectedIndex() == 1)
-    openSaltMenu();
-  else
-    closeSaltMenu();
+  switchMenu(mSaltToggle, &BoilScene::openSaltMenu, &BoilScene::closeSaltMenu);
   if (mEggToggle->getSelectedIndex() == 1) closeEggMenu();
 }
 
 void BoilScene::openSaltMenu() {
   if (mSaltArrow) mSaltArrow->setVisible(false);
   AudioManager::getInstance()->playSe(kSeOpen);
-  mSaltMenu->setVisible(true);
-  for (Node* child : mSaltMenu->getChildren()) {
-    auto* paper = static_cast<MenuItemToggle*>(child);
-    const float restY = mSaltPaperY[paper->getTag()];
-    paper->stopAllActions();
-    paper->runAction(
-        Sequence::create(EaseOut::create(MoveTo::create(0.075f, Vec2(paper->getPositionX(), restY + 8)), 2),
-                         MoveBy::create(0.025f, Vec2(0, -8))));
-    fadeParts(paper, FadeIn::create(0.1f));
-  }
+  popItemsIn(mSaltMenu, mSaltPaperY);
 }
 
 void BoilScene::closeSaltMenu() {
   if (mSaltArrow && !mTutorial) mSaltArrow->setVisible(true);
-  mSaltMenu->setEnabled(false);
   mSaltToggle->setSelectedIndex(0);
   const float wait = closeSaltSubMenu() ? 0.1f : 0;
   AudioManager::getInstance()->playSe(kSeCancel);
-  for (Node* child : mSaltMenu->getChildren()) {
-    auto* paper = static_cast<MenuItemToggle*>(child);
-    paper->stopAllActions();
-    paper->runAction(Sequence::create(DelayTime::create(wait),
-                                      MoveTo::create(0.1f, Vec2(paper->getPositionX(), kSaltToggleY))));
-    fadeParts(paper, Sequence::create(DelayTime::create(wait), FadeOut::create(0.1f)));
-  }
+  dropItemsOut(mSaltMenu, wait, kSaltToggleY);
   mSaltMenu->stopAllActions();
   mSaltMenu->runAction(Sequence::create(DelayTime::create(0.3f), CallFunc::create([this] {
                                           mSaltMenu->setVisible(false);
@@ -1447,33 +1448,11 @@ void BoilScene::hideSaltSubMenu(int paper) {
   if (toggle) toggle->setSelectedIndex(0);
   Menu* sub = getSaltSubMenu(paper);
   if (!sub || !sub->isVisible() || !toggle) return;
-  AudioManager::getInstance()->playSe(kSeCancel);
-  for (Node* item : sub->getChildren()) {
-    item->stopAllActions();
-    item->runAction(Sequence::create(
-        Spawn::create(FadeOut::create(0.1f),
-                      MoveTo::create(0.1f, Vec2(toggle->getPositionX(), item->getPositionY()))),
-        Hide::create()));
-  }
-  sub->stopAllActions();
-  sub->runAction(Sequence::create(DelayTime::create(0.1f), Hide::create()));
+  slideItemsOut(sub, toggle->getPositionX(), 0);
 }
 
 void BoilScene::openSaltSubMenu(int paper) {
-  Menu* sub = getSaltSubMenu(paper);
-  if (!sub) return;
-  AudioManager::getInstance()->playSe(kSeOpen);
-  sub->stopAllActions();
-  sub->setVisible(true);
-  for (Node* item : sub->getChildren()) {
-    const float restX = mSaltItemX[item->getTag()];
-    item->stopAllActions();
-    item->setVisible(true);
-    item->runAction(FadeIn::create(0.1f));
-    item->runAction(
-        Sequence::create(EaseOut::create(MoveTo::create(0.075f, Vec2(restX + 8, item->getPositionY())), 2),
-                         MoveBy::create(0.025f, Vec2(-8, 0))));
-  }
+  if (Menu* sub = getSaltSubMenu(paper)) slideItemsIn(sub, mSaltItemX, 8);
 }
 
 bool BoilScene::closeSaltSubMenu() {

@@ -199,6 +199,8 @@ class BoilScene : public BaseLayer, public PlatformIF::TapjoyCallback {
   void updateBubbles();
   void checkFirstRotten(BoilEgg* egg);
   void updateNavigator();
+  // A main-menu toggle touched: it pops, the gauges go, and its menu opens or closes with its state.
+  void switchMenu(engine::MenuItemToggle* toggle, void (BoilScene::*open)(), void (BoilScene::*close)());
   void buildSaltMenu();
   engine::Menu* createSaltSubMenu(const LayoutData* records, int count);
   void buildPotSalts();
