@@ -7,10 +7,13 @@
 
 #include "engine/menu/Menu.h"
 #include "engine/menu/MenuItemToggle.h"
+#include "game/boil/BoilEggHatch.h"
 #include "game/boil/GameScenes.h"
 #include "game/boil/TimeGauge.h"
 #include "game/data/ParameterBoilData.h"
+#include "game/data/ParameterPotData.h"
 #include "game/data/SaveDataBoilPot.h"
+#include "game/data/SaveDataMubbo.h"
 #include "game/ui/DialogContent.h"
 #include "game/ui/TopMenuLayer.h"
 #include "tests/boil/BoilSceneFixture.h"
@@ -160,6 +163,29 @@ TEST_F(BoilSceneTest, ADoneEggTouchedGoesToPeelingAndTheScreenStaysWhileThereIsN
   step(2);
   EXPECT_EQ(running(), screen);
   EXPECT_FALSE(screen->isEggTouchLocked());
+}
+
+TEST_F(BoilSceneTest, TheCharacterPeeledLastIsNotPeeledAgainWhileTheEggCanHatchAnother) {
+  SaveData* save = SaveData::getInstance();
+  const int start = ParameterPotData::getStartMubboIndex(EItem_Pot_00);
+  const int count = ParameterPotData::getPotMubboMaxNum(EItem_Pot_00);
+  std::vector<int> plain;
+  for (int i = start; i < start + count; ++i) {
+    save->getMubbo()[static_cast<size_t>(i)]->setHoldrNum(1);
+    if (!BoilEggHatch::isSpecial(i)) plain.push_back(i);
+  }
+  ASSERT_GE(plain.size(), 2u);
+  SaveDataBoilEgg* record = addRecord(EItem_Tamago_00, ParameterBoilData::getJustTime(EItem_Tamago_00) + 61);
+  BoilScene* screen = open();
+  ASSERT_TRUE(screen);
+  clock->stepFrames(2);
+  record->setMubbo(static_cast<EItemMubbo>(plain[0]));
+  BoilScene::setLastPeeledMubbo(plain[0]);
+  tapEgg(screen->getEggs()[0]);
+  EXPECT_NE(record->getMubbo(), plain[0]);
+  EXPECT_FALSE(BoilEggHatch::isSpecial(record->getMubbo()));
+  EXPECT_EQ(BoilScene::getLastPeeledMubbo(), record->getMubbo());
+  EXPECT_EQ(record->getStatus(), EEggState_Just);
 }
 
 TEST_F(BoilSceneTest, ThrowingAwayARawEggTakesOneAnswerAndWithdrawsItsNotice) {
