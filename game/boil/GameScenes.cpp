@@ -1,5 +1,6 @@
 #include "game/boil/GameScenes.h"
 
+#include "game/boil/BoilScene.h"
 #include "game/boil/MiniGameScenes.h"
 #include "game/farm/YokeijoScene.h"
 #include "game/minigames/miniGameTamagoScene.h"
@@ -10,6 +11,7 @@
 void GameScenes::install() {
   TopMenuScenes::set(ETopMenuLayerStatus_Yokeijo, [] { return YokeijoScene::createScene(false); });
   TopMenuScenes::set(ETopMenuLayerStatus_Shop, [] { return ShopScene::createScene(0); });
+  TopMenuScenes::set(ETopMenuLayerStatus_Boil, [] { return BoilScene::createScene(0, false); });
   TopMenuScenes::set(ETopMenuLayerStatus_Pot, [] { return PotScene::createScene(EPotType_Omote); });
   MiniGameScenes::set([] { return miniGameTamagoScene::createScene(); });
 }
