@@ -14,6 +14,7 @@
 #include "game/data/ParameterPotData.h"
 #include "game/data/SaveDataBoilPot.h"
 #include "game/data/SaveDataMubbo.h"
+#include "game/pot/KaramukiScene.h"
 #include "game/ui/DialogContent.h"
 #include "game/ui/TopMenuLayer.h"
 #include "tests/boil/BoilSceneFixture.h"
@@ -147,7 +148,7 @@ TEST_F(BoilSceneTest, ADroppedEggFallsSplashesSinksAndBobsWithinThePot) {
   }
 }
 
-TEST_F(BoilSceneTest, ADoneEggTouchedGoesToPeelingAndTheScreenStaysWhileThereIsNone) {
+TEST_F(BoilSceneTest, ADoneEggTouchedGoesToPeelingWithItsRecord) {
   SaveDataBoilEgg* record = addRecord(EItem_Tamago_00, 0);
   BoilScene* screen = open();
   ASSERT_TRUE(screen);
@@ -159,10 +160,10 @@ TEST_F(BoilSceneTest, ADoneEggTouchedGoesToPeelingAndTheScreenStaysWhileThereIsN
   tapEgg(egg);
   EXPECT_EQ(count(takeEffects(), kSeEggTouch), 1);
   EXPECT_EQ(BoilScene::getLastPeeledMubbo(), record->getMubbo());
-  // The peeling screen is not there yet: the boiling screen stays and takes touches again.
   step(2);
-  EXPECT_EQ(running(), screen);
-  EXPECT_FALSE(screen->isEggTouchLocked());
+  engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+  ASSERT_TRUE(scene && !scene->getChildren().empty());
+  EXPECT_TRUE(dynamic_cast<KaramukiScene*>(scene->getChildren().front()));
 }
 
 TEST_F(BoilSceneTest, TheCharacterPeeledLastIsNotPeeledAgainWhileTheEggCanHatchAnother) {
