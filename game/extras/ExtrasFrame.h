@@ -39,8 +39,10 @@ class ExtrasFrame {
   // Takes over a vertical list view (margin 218, from the top) and adds the touch catcher to layout at
   // z 10.
   void bindList(engine::Node* layout, engine::ui::ScrollView* view, CatchArea area = CatchArea::kWindow);
-  // Binds the vertical list again after its rows changed, back at its top.
+  // Binds the vertical list (again, after its rows changed), back at its top.
   void rebindList(engine::ui::ScrollView* view);
+  // Only the touch catcher of bindList, for a list that is bound already.
+  void addCatcher(engine::Node* layout, engine::ui::ScrollView* view, CatchArea area);
   // Takes over a horizontal row view (margin 218, from the left) and adds a window-wide touch catcher.
   void bindRow(engine::Node* layout, engine::ui::ScrollView* view);
   // One frame: the extras badge while a quest reward is pending, then the list.
@@ -67,7 +69,6 @@ class ExtrasFrame {
 
  private:
   void addOverlay(bool start);
-  void addCatcher(engine::Node* layout, engine::ui::ScrollView* view, CatchArea area);
 
   IFUIScrollView mScroll;
   EIFUIHorizontalScrollView mRow;

@@ -14,6 +14,7 @@
 #include "game/data/Quest.h"
 #include "game/data/SaveData.h"
 #include "game/extras/HowToPlayScene.h"
+#include "game/extras/QuestScene.h"
 #include "game/extras/SettingScene.h"
 #include "game/platform/AdMobIF.h"
 #include "game/platform/AdvertisementIF.h"
