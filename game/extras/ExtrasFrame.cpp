@@ -164,9 +164,18 @@ void ExtrasFrame::update(float dt) {
 }
 
 void ExtrasFrame::leave(SeType se, const std::function<Scene*()>& makeNext) {
-  if (mLeaving) return;
-  mLeaving = true;
+  if (!claimLeave()) return;
   AudioManager::getInstance()->playSe(se);
+  replaceNow(makeNext);
+}
+
+bool ExtrasFrame::claimLeave() {
+  if (mLeaving) return false;
+  mLeaving = true;
+  return true;
+}
+
+void ExtrasFrame::replaceNow(const std::function<Scene*()>& makeNext) {
   IFGUIReader::destroyInstance();
   SceneChange::replace(makeNext());
 }

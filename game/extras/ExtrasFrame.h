@@ -61,6 +61,10 @@ class ExtrasFrame {
   void leave(SeType se, const std::function<engine::Scene*()>& makeNext);
   // leave() to the extras menu.
   void leaveToOther(SeType se);
+  // The screen starts leaving; false when it already is (leave() claims the same way).
+  bool claimLeave();
+  // Releases the layout loader and replaces the running scene by makeNext's, plainly.
+  static void replaceNow(const std::function<engine::Scene*()>& makeNext);
 
   // The badge's bounce, for ever: up 4 while growing to 1.2 in 0.4 s, eased out, then back in 0.2 s.
   static void bounceForever(engine::Node* node);

@@ -16,6 +16,7 @@
 #include "game/extras/HowToPlayScene.h"
 #include "game/extras/QuestScene.h"
 #include "game/extras/SettingScene.h"
+#include "game/extras/TheaterSelectScene.h"
 #include "game/platform/AdMobIF.h"
 #include "game/platform/AdvertisementIF.h"
 #include "game/platform/CommonIF.h"
@@ -66,9 +67,12 @@ struct TopMenuRow {
 };
 // By tag; the chat (tag 4) opens over the menu and leaves no scene.
 const TopMenuRow kTopMenu[kTopMenuCount] = {
-    {"ぶりんど劇場", nullptr},   {"ぶりんどクエスト", nullptr},
-    {"壁紙ギャラリー", nullptr}, {"あそびかた", [] { return HowToPlayScene::createScene(); }},
-    {"Lobiチャット", nullptr},   {"設定", [] { return SettingScene::createScene(); }},
+    {"ぶりんど劇場", [] { return TheaterSelectScene::createScene(false); }},
+    {"ぶりんどクエスト", nullptr},
+    {"壁紙ギャラリー", nullptr},
+    {"あそびかた", [] { return HowToPlayScene::createScene(); }},
+    {"Lobiチャット", nullptr},
+    {"設定", [] { return SettingScene::createScene(); }},
 };
 
 struct SmallMenuRow {
