@@ -13,6 +13,7 @@
 #include "game/app/SceneChange.h"
 #include "game/data/Quest.h"
 #include "game/data/SaveData.h"
+#include "game/extras/GalleryScene.h"
 #include "game/extras/HowToPlayScene.h"
 #include "game/extras/QuestScene.h"
 #include "game/extras/SettingScene.h"
@@ -68,8 +69,8 @@ struct TopMenuRow {
 // By tag; the chat (tag 4) opens over the menu and leaves no scene.
 const TopMenuRow kTopMenu[kTopMenuCount] = {
     {"ぶりんど劇場", [] { return TheaterSelectScene::createScene(false); }},
-    {"ぶりんどクエスト", nullptr},
-    {"壁紙ギャラリー", nullptr},
+    {"ぶりんどクエスト", [] { return QuestScene::createScene(true); }},
+    {"壁紙ギャラリー", [] { return GalleryScene::createScene(); }},
     {"あそびかた", [] { return HowToPlayScene::createScene(); }},
     {"Lobiチャット", nullptr},
     {"設定", [] { return SettingScene::createScene(); }},

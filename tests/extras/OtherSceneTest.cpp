@@ -13,8 +13,11 @@
 #include "game/data/DebugSaveData.h"
 #include "game/data/Quest.h"
 #include "game/data/SaveData.h"
+#include "game/extras/GalleryScene.h"
 #include "game/extras/HowToPlayScene.h"
+#include "game/extras/QuestScene.h"
 #include "game/extras/SettingScene.h"
+#include "game/extras/TheaterSelectScene.h"
 #include "game/ui/GenericDialog.h"
 #include "game/ui/QuestDialog.h"
 #include "game/ui/TopMenuLayer.h"
@@ -218,17 +221,27 @@ TEST_F(OtherSceneTest, ButtonsLeadToTheirScreensAndADragOverOneOpensNothing) {
   EXPECT_TRUE(java("trackButtonEvent").empty());
   step(60);
 
-  ASSERT_TRUE(tapButton(menu, "other_topmenu_03"));
-  EXPECT_EQ(java("trackButtonEvent"), "trackButtonEvent|あそびかた");
-  step(2);
-  EXPECT_TRUE(running<HowToPlayScene>());
-  EXPECT_EQ(takeEffects(), std::vector<int>{kSeDecide});
-
-  menu = open();
-  ASSERT_TRUE(tapButton(menu, "other_topmenu_05"));
-  EXPECT_EQ(java("trackButtonEvent"), "trackButtonEvent|設定");
-  step(2);
-  EXPECT_TRUE(running<SettingScene>());
+  const struct {
+    const char* button;
+    const char* label;
+    bool (*arrived)();
+  } cases[] = {
+      {"other_topmenu_00", "ぶりんど劇場", [] { return running<TheaterSelectScene>() != nullptr; }},
+      {"other_topmenu_01", "ぶりんどクエスト", [] { return running<QuestScene>() != nullptr; }},
+      {"other_topmenu_02", "壁紙ギャラリー", [] { return running<GalleryScene>() != nullptr; }},
+      {"other_topmenu_03", "あそびかた", [] { return running<HowToPlayScene>() != nullptr; }},
+      {"other_topmenu_05", "設定", [] { return running<SettingScene>() != nullptr; }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.button);
+    menu = open();
+    ASSERT_TRUE(menu);
+    ASSERT_TRUE(tapButton(menu, c.button));
+    EXPECT_EQ(java("trackButtonEvent"), std::string("trackButtonEvent|") + c.label);
+    EXPECT_EQ(takeEffects(), std::vector<int>{kSeDecide});
+    step(2);
+    EXPECT_TRUE(c.arrived());
+  }
 }
 
 TEST_F(OtherSceneTest, LeavingPausesTheBannerAndItsEndReleasesIt) {
