@@ -243,10 +243,6 @@ void OtherScene::onClickTopMenuButton(Ref* sender, TouchType type) {
     return;
   }
   GoogleAnalytics::trackButtonEvent(row.label);
-  if (!row.next) {
-    AudioManager::getInstance()->playSe(kSeDecide);
-    return;
-  }
   mFrame.leave(kSeDecide, row.next);
 }
 

@@ -244,6 +244,19 @@ TEST_F(OtherSceneTest, ButtonsLeadToTheirScreensAndADragOverOneOpensNothing) {
   }
 }
 
+TEST_F(OtherSceneTest, AMenuReplacedWhileItsQuestPopupWaitsIsNotCalledAgain) {
+  switchNetworkQuestsOn();
+  OtherScene* menu = open();
+  ASSERT_TRUE(menu);
+  ASSERT_TRUE(tapButton(menu, "other_topmenu_04"));
+  step();
+  ASSERT_TRUE(menu->getQuestDialog());
+  ASSERT_TRUE(show<HowToPlayScene>(HowToPlayScene::createScene()));
+  stepSeconds(1.5f);
+  EXPECT_TRUE(running<HowToPlayScene>());
+  EXPECT_FALSE(NendModule::getState().created);
+}
+
 TEST_F(OtherSceneTest, LeavingPausesTheBannerAndItsEndReleasesIt) {
   OtherScene* menu = open();
   ASSERT_TRUE(menu);
