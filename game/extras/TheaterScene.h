@@ -50,8 +50,8 @@ class TheaterScene : public BaseLayer {
   static void startActionFadeOut(engine::Node* node, const std::function<void()>& done, float d);
   static void startActionFadeOut(engine::Node* node, float d) { startActionFadeOut(node, nullptr, d); }
 
-  bool onTouchBegan(engine::Touch* touch, engine::Event* event);
-  void onTouchEnded(engine::Touch* touch, engine::Event* event);
+  bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
+  void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
   void update(float dt) override;
 
   ETheaterSeq getStep() const { return mStep; }
