@@ -93,6 +93,7 @@ TEST_F(TheaterSceneTest, AFreshEpisodeFromPeelingIsObtainedAtOnceAndEndsWithTheN
   EXPECT_EQ(dialog->getMessage(), "「そのた」内の「ぶりんど劇場」に\nまんがが追加されました。");
   EXPECT_EQ(takeEffects(), std::vector<int>{0});
   EXPECT_FALSE(dialog->getBgColorLayer()->isVisible() && dialog->getBgColorLayer()->getOpacity() > 0);
+  stepSeconds(0.25f);
   screenshot("theater_added");
   dialog->onClickYes();
   stepSeconds(0.25f);
@@ -136,6 +137,14 @@ TEST_F(TheaterSceneTest, AnEpisodeOfOnePanelEndsAtTheFirstTouchAfterItsOpening) 
   ASSERT_TRUE(comic);
   EXPECT_EQ(readToEnd(comic), 2);
   EXPECT_TRUE(comic->getEndMarker()->isVisible());
+}
+
+TEST_F(TheaterSceneTest, AnEpisodeOutsideTheTenMakesNoSceneAndObtainsNothing) {
+  for (int episode : {-1, static_cast<int>(ETheater_Max)})
+    EXPECT_EQ(TheaterScene::create(static_cast<ETheater>(episode), ETheaterSeq_Title), nullptr) << episode;
+  EXPECT_FALSE(SaveData::getInstance()->isGetNewTheater());
+  for (int episode = 0; episode < ETheater_Max; ++episode)
+    EXPECT_FALSE(theater()->getTheater(static_cast<ETheater>(episode))) << episode;
 }
 
 TEST_F(TheaterSceneTest, WithNoEpisodeTheListShowsOnlyTheNavigator) {
