@@ -4,7 +4,6 @@
 #include "engine/action/FadeTo.h"
 #include "engine/action/Sequence.h"
 #include "engine/base/Create.h"
-#include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/node/LayerColor.h"
 #include "engine/node/Scene.h"
@@ -15,6 +14,7 @@
 #include "game/data/SaveData.h"
 #include "game/shop/GoodsDetailDialog.h"
 #include "game/shop/ShopItemDetail.h"
+#include "game/shop/ShopScene.h"
 #include "game/ui/AudioManager.h"
 #include "game/ui/DialogContent.h"
 #include "game/ui/GenericDialog.h"
@@ -34,8 +34,7 @@ constexpr int kShopFadeZOrder = 5000;
 // The shop on its goods tab behind a white fade; the shop screen is not in this build yet, so the
 // gallery stays where it is.
 Scene* shopGoodsScene() {
-  log("GalleryScene", "no shop screen to go to");
-  return nullptr;
+  return ShopScene::createColorFadeScene(Color3B::WHITE, 1.0f, ShopItemKinde_Goods);
 }
 }  // namespace
 

@@ -7,7 +7,6 @@
 #include "engine/action/FadeOut.h"
 #include "engine/action/Sequence.h"
 #include "engine/base/Create.h"
-#include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/event/EventDispatcher.h"
 #include "engine/event/EventListenerTouchOneByOne.h"
@@ -18,6 +17,7 @@
 #include "game/data/SaveData.h"
 #include "game/extras/ExtrasFrame.h"
 #include "game/extras/TheaterSelectScene.h"
+#include "game/pot/PotScene.h"
 #include "game/ui/DialogContent.h"
 #include "game/ui/GenericDialog.h"
 #include "game/ui/IFActionManagerEx.h"
@@ -44,8 +44,7 @@ const Color4B kCoverColor(252, 250, 246, 255);
 
 // The pot screen's main side; the pot screen is not in this build yet, so leaving for it stays here.
 Scene* potScene() {
-  log("TheaterScene", "no pot screen to go to");
-  return nullptr;
+  return PotScene::createScene(EPotType_Omote);
 }
 
 Scene* listScene() {
