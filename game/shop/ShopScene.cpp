@@ -54,7 +54,7 @@ constexpr int kLayoutZOrder = 1;
 constexpr int kCatcherZOrder = 10;
 constexpr int kBlockerZOrder = 5000;
 // The tabs sit just above the menu bar's buttons.
-constexpr float kTabX = 87, kTabStep = 116, kTabY = 280;
+constexpr float kTabX = 87, kTabStep = 116, kTabY = 180;
 constexpr float kOfferChance = 0.1f;
 constexpr float kOfferSeconds = 0.4f;
 constexpr float kPanelRemoveDelay = 0.25f;
