@@ -53,6 +53,8 @@ constexpr int kOverlayZOrder = 11;
 constexpr int kLayoutZOrder = 1;
 constexpr int kCatcherZOrder = 10;
 constexpr int kBlockerZOrder = 5000;
+// A hidden pot's price sits under its panel's marks.
+constexpr int kUraPotPriceZOrder = 4;
 // The tabs sit just above the menu bar's buttons.
 constexpr float kTabX = 87, kTabStep = 116, kTabY = 280;
 constexpr float kOfferChance = 0.1f;
@@ -605,7 +607,10 @@ Widget* ShopScene::createUraPotLayout() {
     owned->setVisible(stocked && save->getUraPot(static_cast<EItemUraPot>(pot)));
     panel->getChildByName("shop_money_bill")->setVisible(stocked && pot > 0);
     panel->getChildByName("muryou")->setVisible(pot == 0 && stocked);
-    if (stocked && pot > 0) addStockAndPrice(button, ShopItemKinde_UraPot, pot, 0, false, nullptr);
+    if (stocked && pot > 0) {
+      addStockAndPrice(button, ShopItemKinde_UraPot, pot, 0, false, nullptr);
+      if (Node* price = panel->getChildByName("price")) price->setLocalZOrder(kUraPotPriceZOrder);
+    }
     // Out of stock it looks disabled but still takes the touch, to say when it comes.
     button->setBright(stocked);
     addButtonTouchEventListener(button, ShopItemKinde_UraPot);
