@@ -730,8 +730,8 @@ void ShopScene::creditPendingAtEntry() {
 GenericDialog* ShopScene::creditAndShowOfferWallBills() {
   const int credited = creditOfferWallBills();
   mTopMenu->updateBill();
-  AudioManager::getInstance()->playSe(kSeCredit);
   if (credited <= 0) return nullptr;
+  AudioManager::getInstance()->playSe(kSeCredit);
   GenericDialog* dialog = GenericDialog::create(DialogContent::kOfferWallBills);
   if (!dialog) return nullptr;
   dialog->replaceMessage("%d", std::to_string(credited));

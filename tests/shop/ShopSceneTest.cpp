@@ -116,16 +116,24 @@ TEST_F(ShopSceneTest, PendingOfferWallBillsAreCreditedUpToTheCapBeforeTheShopTak
     int held;
     int pending;
     int credited;
-  } kCases[] = {{100, 12, 12}, {9995, 12, 4}};
+  } kCases[] = {{100, 12, 12}, {9995, 12, 4}, {9999, 12, 0}};
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.held);
     save()->setMoney(c.held);
     save()->setTapjoyMoney(c.pending);
     storage.writes = 0;
+    takeEffects();
     ShopScene* shop = openShop(ShopItemKinde_Bill);
     ASSERT_NE(shop, nullptr);
-    ASSERT_NE(shop->getEntryBlocker(), nullptr);
+    ASSERT_EQ(shop->getEntryBlocker() != nullptr, c.credited > 0);
     stepSeconds(0.3f);
+    EXPECT_EQ(count(takeEffects(), static_cast<SeType>(12)), c.credited > 0 ? 1 : 0);
+    if (c.credited == 0) {
+      // Nothing fits: no credit, no dialog, the bills stay pending and the shop takes touches.
+      EXPECT_EQ(message(), "");
+      EXPECT_EQ(save()->getTapjoyMoney(), c.pending);
+      continue;
+    }
     EXPECT_EQ(message(), "<red>札束" + std::to_string(c.credited) + "を獲得しました！");
     EXPECT_EQ(save()->getMoney(), c.held + c.credited);
     EXPECT_EQ(save()->getTapjoyMoney(), c.pending - c.credited);
