@@ -482,9 +482,8 @@ void KaramukiScene::step12() {
 
 void KaramukiScene::step13() {
   if (--mCounter >= 0) return;
-  showBonus();
   mCounter = 0;
-  mStep = 14;
+  mStep = showBonus() ? 14 : 15;
 }
 
 void KaramukiScene::step15() {
