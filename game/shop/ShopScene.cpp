@@ -368,7 +368,9 @@ void ShopScene::setMenuScrollViewController(Widget* layout, ui::ScrollView* view
 
   auto* listener = EventListenerTouchOneByOne::create();
   listener->setSwallowTouches(false);
-  listener->onTouchBegan = [this, kind](Touch* touch, Event* event) {
+  // Hidden layouts still hear touches: only the list on screen follows them and counts the moves.
+  listener->onTouchBegan = [this, kind, layout](Touch* touch, Event* event) {
+    if (mShown != layout) return false;
     mScrolls[kind]->onTouchBegan(touch, event);
     mDragged = false;
     mMoveCount = 0;

@@ -102,6 +102,11 @@ TEST_F(ShopSceneTest, ADragOfMoreThanFiveMovesNeverBuys) {
     SCOPED_TRACE(moves);
     ShopScene* shop = openShop(ShopItemKinde_Food);
     ASSERT_NE(shop, nullptr);
+    // Lists built earlier and hidden again count nothing.
+    ASSERT_TRUE(tap("tub01", shop->getTabMenu()));
+    ASSERT_TRUE(tap("tub02", shop->getTabMenu()));
+    ASSERT_TRUE(tap("tub00", shop->getTabMenu()));
+    step();
     std::vector<engine::Vec2> offsets;
     for (int i = 1; i <= moves; ++i) offsets.emplace_back(static_cast<float>(i), 0.0f);
     ASSERT_TRUE(drag("esa_05/shop_itembg", offsets, 1, shop->getLayout(ShopItemKinde_Food)));
