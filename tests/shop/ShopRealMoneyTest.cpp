@@ -125,15 +125,18 @@ TEST_F(ShopRealMoneyTest, ABundleIsCreditedOnceWhereverItsAnswerArrivesAndRefuse
       ASSERT_TRUE(answer());
     }
     EXPECT_EQ(save()->getMoney(), c.billsAfter);
-    // Whatever the answer, the store is done with the request: the rows take a new one.
-    if (c.where != kAfterLeaving) {
-      EXPECT_TRUE(bundleRow(shop, "bill_02")->isBright());
-      ASSERT_TRUE(tapItem(shop, ShopItemKinde_Bill, "bill_02"));
-      EXPECT_TRUE(called(JvmHarness::takeLog(),
-                         std::string("requestPurchase|") +
-                             PlatformIF::PurchaseProduct::get(PlatformIF::EPurchaseProduct_250).productId));
-      JvmHarness::discardAnswers();
+    // Whatever the answer, the store is done with the request: the rows take a new one, also in the
+    // shop opened again after it came.
+    if (c.where == kAfterLeaving) {
+      shop = openShop(ShopItemKinde_Bill);
+      ASSERT_NE(shop, nullptr);
     }
+    EXPECT_TRUE(bundleRow(shop, "bill_02")->isBright());
+    ASSERT_TRUE(tapItem(shop, ShopItemKinde_Bill, "bill_02"));
+    EXPECT_TRUE(called(JvmHarness::takeLog(),
+                       std::string("requestPurchase|") +
+                           PlatformIF::PurchaseProduct::get(PlatformIF::EPurchaseProduct_250).productId));
+    JvmHarness::discardAnswers();
   }
 }
 
