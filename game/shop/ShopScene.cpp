@@ -23,6 +23,7 @@
 #include "game/data/SaveData.h"
 #include "game/platform/GoogleAnalytics.h"
 #include "game/platform/TapjoyIF.h"
+#include "game/rules/OfferWallCredit.h"
 #include "game/shop/DetailDialog.h"
 #include "game/shop/ShopItemDetail.h"
 #include "game/shop/ShopPurchase.h"
@@ -690,18 +691,6 @@ void ShopScene::refreshMoneyPanel() {
     bills->setString(std::to_string(save->getMoney()));
 }
 
-int ShopScene::creditOfferWallBills() {
-  SaveData* save = SaveData::getInstance();
-  const int pending = save->getTapjoyMoney();
-  const int room = SaveData::kMoneyMax - save->getMoney();
-  const int credit = pending < room ? pending : room;
-  if (credit <= 0) return 0;
-  save->addMoney(credit);
-  save->setTapjoyMoney(pending - credit);
-  save->SaveDataDoIfFlag();
-  return credit;
-}
-
 void ShopScene::creditPendingAtEntry() {
   const Size win = Director::getInstance()->getWinSize();
   mEntryBlocker = Node::create();
@@ -730,7 +719,7 @@ void ShopScene::creditPendingAtEntry() {
 }
 
 GenericDialog* ShopScene::creditAndShowOfferWallBills() {
-  const int credited = creditOfferWallBills();
+  const int credited = OfferWallCredit::creditPending();
   mTopMenu->updateBill();
   if (credited <= 0) return nullptr;
   AudioManager::getInstance()->playSe(kSeCredit);
