@@ -116,7 +116,8 @@ void miniGameTamagoScene::startPlay() {
   mPlay.setStart();
   mLives = kLivesPerGame;
   mChances = kChances;
-  mChancePulsing = false;
+  // A pulse left running by the last game would keep its scale into this one.
+  stopChancePulse();
   mPlay.setOtasukeCnt(kChances);
   mStage.initGame();
   mScore.initScore(&mStage);
