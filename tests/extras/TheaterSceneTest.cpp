@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/director/Director.h"
 #include "engine/editor/Armature.h"
 #include "engine/editor/ArmatureAnimation.h"
 #include "engine/node/Label.h"
@@ -13,6 +14,7 @@
 #include "engine/ui/ScrollView.h"
 #include "game/data/SaveData.h"
 #include "game/extras/TheaterSelectScene.h"
+#include "game/pot/PotScene.h"
 #include "game/ui/GenericDialog.h"
 #include "game/util/Random.h"
 #include "tests/extras/ExtrasFixture.h"
@@ -56,7 +58,7 @@ class TheaterSceneTest : public ExtrasFixture {
   }
 };
 
-TEST_F(TheaterSceneTest, AFreshEpisodeFromPeelingIsObtainedAtOnceAndEndsWithTheNoticeForThePotScreen) {
+TEST_F(TheaterSceneTest, AFreshEpisodeFromPeelingIsObtainedAtOnceAndEndsWithTheNoticeAndThePotScreen) {
   ASSERT_FALSE(theater()->getTheater(ETheater_03));
   TheaterScene* comic = show<TheaterScene>(TheaterScene::createScene(ETheater_03, ETheaterSeq_Title));
   ASSERT_TRUE(comic);
@@ -96,8 +98,11 @@ TEST_F(TheaterSceneTest, AFreshEpisodeFromPeelingIsObtainedAtOnceAndEndsWithTheN
   stepSeconds(0.25f);
   screenshot("theater_added");
   dialog->onClickYes();
-  stepSeconds(0.25f);
   EXPECT_EQ(comic->getStep(), ETheaterSeq_ToPot);
+  stepSeconds(0.25f);
+  engine::Scene* running = engine::Director::getInstance()->getRunningScene();
+  ASSERT_TRUE(running && !running->getChildren().empty());
+  EXPECT_TRUE(dynamic_cast<PotScene*>(running->getChildren().front()));
 }
 
 TEST_F(TheaterSceneTest, AnEpisodeOpenedAgainFadesInItsTitleAndReturnsToTheList) {
