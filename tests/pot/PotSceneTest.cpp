@@ -290,6 +290,16 @@ TEST_F(PotSceneTest, APostAnsweredAfterTheSceneHasGoneReachesNothing) {
   EXPECT_EQ(notice(), "");
 }
 
+TEST_F(PotSceneTest, TheScreenshotButtonsPostSilently) {
+  PotScene* pot = open();
+  ASSERT_NE(pot, nullptr);
+  takeEffects();
+  pot->onClickTwitter();
+  pot->onClickLine();
+  frames(2);
+  EXPECT_EQ(count(takeEffects(), kSeDecide), 0) << "the post buttons play no decision sound";
+}
+
 TEST_F(PotSceneTest, UsingThisPotAsksThenEmptiesTheBoilingPot) {
   save()->setPot(EItem_Pot_01, true);
   save()->addBoilEgg();
