@@ -42,6 +42,8 @@ TEST_F(PotSceneTest, WithoutEventsTheControlsShowAtOnceForTheBoilingPot) {
   EXPECT_EQ(pot->getRemainLabel()->getString(), "11");
   EXPECT_TRUE(pot->getRemainLayer()->isVisible());
   EXPECT_FALSE(pot->getCompleteMark()->isVisible());
+  // Once the record button has slid in.
+  seconds(0.5f);
   screenshot("pot_scene_front");
 }
 
@@ -172,6 +174,7 @@ TEST_F(PotSceneTest, TheHiddenSidePagesOnlyToOwnedPotsAndShowsTheBuyOverlayWitho
   EXPECT_EQ(pot->getCurrentPot()->getPotType(), EPotType_Ura);
   EXPECT_EQ(pot->getCurrentPot()->getMubboNum(), 4);
   EXPECT_EQ(pot->getCurrentPot()->getBuyOverlay(), nullptr);
+  seconds(0.5f);
   screenshot("pot_scene_hidden");
   pot->showNextPage();
   seconds(0.6f);
