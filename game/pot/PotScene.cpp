@@ -488,7 +488,7 @@ void PotScene::finishEventStep() {
 void PotScene::updateEventComp(EPotType side) {
   switch (mEventStep) {
     case 0: {
-      changeEventPot(PotEvent::boilingPot(), side);
+      showEventPot(PotEvent::boilingPot(), side);
       mCurrentPot->setPlaying(false);
       const Size win = winSize();
       if (mCompLayer) mCompLayer->removeFromParent();

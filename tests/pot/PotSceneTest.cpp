@@ -100,6 +100,30 @@ TEST_F(PotSceneTest, ACompleteSetTheFirstHiddenPotAndANewPotPlayInOrderEachPayin
   EXPECT_EQ(PotEvent().initEvent(), EEventKind_ShowUi);
 }
 
+TEST_F(PotSceneTest, AfterBothSetsCompleteTheHiddenSideShowsWithItsMirroredName) {
+  const int size = ParameterPotData::getPotMubboMaxNum(EItem_Pot_00);
+  hold(EItem_Pot_00, size);
+  hold(EItem_Pot_00, size, true);
+  save()->setUraPot(EItem_UraPot_00, true);
+  save()->setFlg(ERead_Get_UraPot_00, true);
+  save()->setPot(EItem_Pot_01, true);
+  save()->SaveDataDoIfFlag();
+  PotScene* pot = open();
+  ASSERT_NE(pot, nullptr);
+  for (EEventKind event : {EEventKind_PotComp, EEventKind_UraPotComp}) {
+    ASSERT_EQ(pot->getPotEvent()->getEvent(), event);
+    seconds(1.6f);
+    ASSERT_TRUE(tap("ok_button", pot->getEventLayer()));
+    frames(4);
+  }
+  EXPECT_EQ(pot->getPotEvent()->getEvent(), EEventKind_Idle);
+  EXPECT_EQ(pot->getCurrentPot()->getPotType(), EPotType_Ura);
+  engine::Sprite* name = pot->getPotNameSprite(EItem_Pot_00);
+  ASSERT_NE(name, nullptr);
+  EXPECT_TRUE(name->isVisible());
+  EXPECT_FLOAT_EQ(name->getScaleX(), -1);
+}
+
 TEST_F(PotSceneTest, PagingFollowsTheFingerSnapsBackUnderHalfTheWidthAndTurnsOnAFlick) {
   save()->setPot(EItem_Pot_01, true);
   hold(EItem_Pot_00, 2);
