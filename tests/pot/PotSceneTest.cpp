@@ -204,6 +204,8 @@ TEST_F(PotSceneTest, TheHiddenSidePagesOnlyToOwnedPotsAndShowsTheBuyOverlayWitho
   seconds(0.6f);
   EXPECT_EQ(pot->getCurrentPot()->getPotKind(), EItem_Pot_01);
   EXPECT_NE(pot->getCurrentPot()->getBuyOverlay(), nullptr) << "hidden pot 1 not bought";
+  frames(10);
+  screenshot("pot_scene_hidden_buy");
   pot->showNextPage();
   frames(30);
   EXPECT_EQ(notice(), DialogContent::kPotShopLater.message) << "pot 2 is not owned";
