@@ -31,8 +31,7 @@ constexpr const char* kWallImage = "shop_goods_img_%02d.png";
 constexpr const char* kEmpty = "empty";
 constexpr int kShopFadeZOrder = 5000;
 
-// The shop on its goods tab behind a white fade; the shop screen is not in this build yet, so the
-// gallery stays where it is.
+// The shop on its goods tab behind a white fade.
 Scene* shopGoodsScene() {
   return ShopScene::createColorFadeScene(Color3B::WHITE, 1.0f, ShopItemKinde_Goods);
 }

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/director/Director.h"
 #include "engine/editor/Armature.h"
 #include "engine/editor/ArmatureAnimation.h"
 #include "engine/node/Label.h"
@@ -58,7 +57,7 @@ class TheaterSceneTest : public ExtrasFixture {
   }
 };
 
-TEST_F(TheaterSceneTest, AFreshEpisodeFromPeelingIsObtainedAtOnceAndEndsWithTheNoticeAndThePotScreen) {
+TEST_F(TheaterSceneTest, AFreshEpisodeFromPeelingIsObtainedAtOnceAndEndsWithTheNoticeForThePotScreen) {
   ASSERT_FALSE(theater()->getTheater(ETheater_03));
   TheaterScene* comic = show<TheaterScene>(TheaterScene::createScene(ETheater_03, ETheaterSeq_Title));
   ASSERT_TRUE(comic);
@@ -97,12 +96,12 @@ TEST_F(TheaterSceneTest, AFreshEpisodeFromPeelingIsObtainedAtOnceAndEndsWithTheN
   EXPECT_FALSE(dialog->getBgColorLayer()->isVisible() && dialog->getBgColorLayer()->getOpacity() > 0);
   stepSeconds(0.25f);
   screenshot("theater_added");
+  const size_t before = driver().sceneChanges().size();
   dialog->onClickYes();
-  EXPECT_EQ(comic->getStep(), ETheaterSeq_ToPot);
   stepSeconds(0.25f);
-  engine::Scene* running = engine::Director::getInstance()->getRunningScene();
-  ASSERT_TRUE(running && !running->getChildren().empty());
-  EXPECT_TRUE(dynamic_cast<PotScene*>(running->getChildren().front()));
+  // The answer leaves for the pot screen, plainly and once.
+  EXPECT_EQ(driver().sceneChanges().size(), before + 1);
+  EXPECT_TRUE(running<PotScene>());
 }
 
 TEST_F(TheaterSceneTest, AnEpisodeOpenedAgainFadesInItsTitleAndReturnsToTheList) {
