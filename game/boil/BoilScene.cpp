@@ -868,6 +868,13 @@ void BoilScene::onClickEgg(int kind) {
   if (static_cast<int>(mEggs.size()) >= pot->getPowerEggNum()) return showPotFull();
   SaveDataBoilEgg* record = save->addBoilEgg();
   if (!record) return showPotFull();
+  // The record is whole and the stock taken before anything below can save.
+  const time64 now = Clock::now();
+  record->setKind(tamago);
+  record->setStatus(EEggState_Nama);
+  record->setInTime(now);
+  record->setNewTime(now);
+  save->delEggNum(tamago, 1);
   if (mTutorial && mTutorial->getTutoStep() == EBoilTutoStep_DropEgg) {
     mTutorial->removeArrow();
     closeEggMenu();
@@ -875,14 +882,10 @@ void BoilScene::onClickEgg(int kind) {
   }
 
   audio->playSe(kSeDecide);
-  const time64 now = Clock::now();
-  record->setKind(tamago);
-  record->setStatus(EEggState_Nama);
-  record->setInTime(now);
-  record->setNewTime(now);
   BoilEgg* egg = BoilEgg::create(record, 0);
   if (!egg) {
     save->delBoilEgg(record);
+    save->addEggNum(tamago, 1);
     return;
   }
   egg->setPosition(getEggSlotX(static_cast<int>(mEggs.size())), kEggEntryY);
@@ -892,7 +895,6 @@ void BoilScene::onClickEgg(int kind) {
     if (pot->getSaltEffect(potSalt)) egg->addPotSalt(potSalt);
   }
 
-  save->delEggNum(tamago, 1);
   refreshEggItem(kind);
   refreshSpToggle();
   PlatformIF::LocalNotificationIF::sendBoilNotification(false, false);
