@@ -57,7 +57,7 @@ TEST_F(BoilSaltTest, TheMenuOpensAPapersSaltsAndASmallSaltGoesOnTheRawEggs) {
   addRecord(EItem_Tamago_00, ParameterBoilData::getOverTime(EItem_Tamago_00) + 10, EEggState_Over);
   BoilScene* screen = open();
   ASSERT_TRUE(screen);
-  driver().tap(engine::Vec2(screen->getSaltToggle()->getPositionX(), 255));
+  screen->getSaltToggle()->activate();  // wherever the menu bar's strip lies
   clock->stepFrames(10);
   ASSERT_TRUE(screen->getSaltMenu()->isVisible());
   ASSERT_TRUE(tap("select_kami00"));

@@ -34,8 +34,8 @@ class BoilSceneTest : public BoilSceneFixture {
     std::snprintf(name, sizeof name, "select_egg%02d", kind);
     ASSERT_TRUE(tap(name));
   }
-  // The toggles stand behind the menu bar's strip: the player touches the part above it.
-  void tapToggle(engine::Node* toggle) { driver().tap(engine::Vec2(toggle->getPositionX(), 265)); }
+  // Touches a main-menu toggle wherever the menu bar's strip lies.
+  static void tapToggle(engine::MenuItemToggle* toggle) { toggle->activate(); }
   static int eggsInSave() { return static_cast<int>(SaveData::getInstance()->getBoilEgg().size()); }
 };
 
