@@ -34,6 +34,7 @@
 #include "engine/menu/MenuItemImage.h"
 #include "engine/menu/MenuItemToggle.h"
 #include "engine/node/Label.h"
+#include "engine/node/LayerColor.h"
 #include "engine/node/Scene.h"
 #include "engine/node/Sprite.h"
 #include "engine/node/SpriteBatchNode.h"
@@ -245,6 +246,14 @@ void slideItemsOut(Menu* menu, float toX, float delay) {
   menu->runAction(Sequence::create(DelayTime::create(delay + 0.1f), Hide::create()));
 }
 
+// Makes the node take every touch for as long as it is on screen.
+void swallowTouches(Node* node) {
+  auto* swallow = EventListenerTouchOneByOne::create();
+  swallow->setSwallowTouches(true);
+  swallow->onTouchBegan = [](Touch*, Event*) { return true; };
+  node->getEventDispatcher()->addEventListenerWithSceneGraphPriority(swallow, node);
+}
+
 template <class Rows>
 std::vector<DialogData> rowsOf(const Rows& rows) {
   std::vector<DialogData> out;
@@ -262,7 +271,18 @@ Scene* BoilScene::createScene(float delay, bool start) {
 }
 
 Scene* BoilScene::createColorFadeScene(const Color3B& colour, float seconds, bool start) {
-  return SceneChange::addColorFade(createScene(0, start), colour, seconds, kColorFadeZ, true);
+  Scene* scene = createScene(0, start);
+  BoilScene* layer = scene && !scene->getChildren().empty()
+                         ? dynamic_cast<BoilScene*>(scene->getChildren().front())
+                         : nullptr;
+  if (!layer) return scene;
+  // On the screen's own layer, so that a notice shown meanwhile stands above the colour and takes touches.
+  const Size win = winSize();
+  LayerColor* cover = LayerColor::create(Color4B(colour, 255), win.width, win.height);
+  swallowTouches(cover);
+  layer->addChild(cover, kColorFadeZ);
+  cover->runAction(Sequence::create(FadeOut::create(seconds), RemoveSelf::create()));
+  return scene;
 }
 
 BoilScene* BoilScene::create(float delay, bool start) {
@@ -603,10 +623,7 @@ void BoilScene::creditOfferWall() {
   // Everything waits for the notice to be answered.
   Node* block = Node::create();
   block->setContentSize(winSize());
-  auto* swallow = EventListenerTouchOneByOne::create();
-  swallow->setSwallowTouches(true);
-  swallow->onTouchBegan = [](Touch*, Event*) { return true; };
-  getEventDispatcher()->addEventListenerWithSceneGraphPriority(swallow, block);
+  swallowTouches(block);
   addChild(block, kOfferBlockZ);
   AudioManager::getInstance()->playSe(kSeCredit);
   mTopMenu->updateBill();

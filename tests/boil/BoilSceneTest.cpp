@@ -342,6 +342,18 @@ TEST_F(BoilSceneTest, TouchesOnTheWaterShowTheGaugesForFiveSeconds) {
   EXPECT_EQ(screen->getEggs()[0]->getTimeGauge()->getOpacity(), 0);
 }
 
+TEST_F(BoilSceneTest, TheOfferWallNoticeCanBeAnsweredWhileTheColourFades) {
+  SaveData::getInstance()->setTapjoyMoney(5);
+  engine::Scene* scene = BoilScene::createColorFadeScene(engine::Color3B::WHITE, 2.0f, false);
+  ASSERT_TRUE(scene);
+  engine::Director::getInstance()->replaceScene(scene);
+  clock->stepFrames(30);
+  ASSERT_FALSE(openMessage().empty());
+  ASSERT_TRUE(tap("buttons/yes"));
+  clock->stepFrames(30);
+  EXPECT_TRUE(openMessage().empty());
+}
+
 TEST_F(BoilSceneTest, TheColourFadeFormSwallowsTouchesUntilFaded) {
   SaveData::getInstance()->setEggNum(EItem_Tamago_00, 0);
   engine::Scene* scene = BoilScene::createColorFadeScene(engine::Color3B::WHITE, 0.5f, false);
