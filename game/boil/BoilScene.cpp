@@ -194,6 +194,7 @@ void fadeParts(Node* item, FiniteTimeAction* fade) {
 // Opens a column menu: each item springs 8 above its resting y and settles while it fades in.
 void popItemsIn(Menu* menu, std::map<int, float>& restY) {
   menu->setVisible(true);
+  menu->setEnabled(true);
   for (Node* child : menu->getChildren()) {
     const float y = restY[child->getTag()];
     child->stopAllActions();
@@ -252,6 +253,13 @@ void swallowTouches(Node* node) {
   swallow->setSwallowTouches(true);
   swallow->onTouchBegan = [](Touch*, Event*) { return true; };
   node->getEventDispatcher()->addEventListenerWithSceneGraphPriority(swallow, node);
+}
+
+// The end of a column menu's closing: hidden and enabled again, unless it has been opened meanwhile.
+void endClosing(Menu* menu) {
+  if (menu->isEnabled()) return;
+  menu->setVisible(false);
+  menu->setEnabled(true);
 }
 
 template <class Rows>
@@ -845,12 +853,9 @@ void BoilScene::closeEggMenu() {
   }
   dropItemsOut(mEggMenu, wait, kEggToggleY);
   mEggMenu->stopAllActions();
-  mEggMenu->runAction(Sequence::create(DelayTime::create(0.3f), CallFunc::create([this] {
-                                         mEggMenu->setVisible(false);
-                                         mEggMenu->setEnabled(true);
-                                       }),
-                                       DelayTime::create(0.2f),
-                                       CallFunc::create([this] { mEggTouchLocked = false; })));
+  mEggMenu->runAction(
+      Sequence::create(DelayTime::create(0.3f), CallFunc::create([this] { endClosing(mEggMenu); }),
+                       DelayTime::create(0.2f), CallFunc::create([this] { mEggTouchLocked = false; })));
   mRestPanel->stopAllActions();
   mRestPanel->runAction(Sequence::create(EaseBackIn::create(ScaleTo::create(0.25f, 0)), Hide::create()));
 }
@@ -1211,10 +1216,8 @@ void BoilScene::closeSaltMenu() {
   AudioManager::getInstance()->playSe(kSeCancel);
   dropItemsOut(mSaltMenu, wait, kSaltToggleY);
   mSaltMenu->stopAllActions();
-  mSaltMenu->runAction(Sequence::create(DelayTime::create(0.3f), CallFunc::create([this] {
-                                          mSaltMenu->setVisible(false);
-                                          mSaltMenu->setEnabled(true);
-                                        })));
+  mSaltMenu->runAction(
+      Sequence::create(DelayTime::create(0.3f), CallFunc::create([this] { endClosing(mSaltMenu); })));
 }
 
 namespace {

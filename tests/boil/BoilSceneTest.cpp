@@ -58,6 +58,32 @@ TEST_F(BoilSceneTest, AnEmptyPotOpensTheEggMenuAtOnceAndTheBackgroundClosesIt) {
   screenshot("boil_empty_pot");
 }
 
+TEST_F(BoilSceneTest, AMenuOpenedAgainWhileClosingStaysOpen) {
+  BoilScene* screen = open();
+  ASSERT_TRUE(screen);
+  clock->stepFrames(10);
+  struct Case {
+    engine::MenuItemToggle* toggle;
+    engine::Menu* menu;
+  };
+  for (const Case& c : {Case{screen->getEggToggle(), screen->getEggMenu()},
+                        Case{screen->getSaltToggle(), screen->getSaltMenu()}}) {
+    if (c.toggle->getSelectedIndex() == 0) tapToggle(c.toggle);
+    clock->stepFrames(10);
+    ASSERT_TRUE(c.menu->isVisible());
+    tapToggle(c.toggle);  // closes
+    clock->stepFrames(3);
+    tapToggle(c.toggle);  // and opens again before the close has ended
+    clock->stepFrames(40);
+    EXPECT_EQ(c.toggle->getSelectedIndex(), 1u);
+    EXPECT_TRUE(c.menu->isVisible());
+    EXPECT_TRUE(c.menu->isEnabled());
+    tapToggle(c.toggle);
+    clock->stepFrames(40);
+    EXPECT_FALSE(c.menu->isVisible());
+  }
+}
+
 TEST_F(BoilSceneTest, TheMenuBarsBoilButtonOpensTheBoilingScreen) {
   GameScenes::install();
   ASSERT_TRUE(TopMenuScenes::has(ETopMenuLayerStatus_Boil));
