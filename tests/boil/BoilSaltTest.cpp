@@ -161,6 +161,12 @@ TEST_F(BoilSaltTest, APotEffectExpiresADayAfterItWasPutIn) {
   EXPECT_FALSE(pot()->getSaltEffect(EItemSioEffectPot_Speed));
   EXPECT_TRUE(pot()->getSaltEffect(EItemSioEffectPot_NotRot));
   EXPECT_FLOAT_EQ(screen->getPotGauge(EItemSioEffectPot_NotRot)->getPositionY(), 773);
+  addRecord(EItem_Tamago_00, 0);
+  screen = open();
+  ASSERT_TRUE(screen);
+  screen->showTimeGauge();
+  clock->stepFrames(20);
+  screenshot("boil_pot_salts");
 }
 
 TEST_F(BoilSaltTest, TheReviveBringsBothRottenEggsBackAfterOnePointOneSecondsAndIsSaved) {
