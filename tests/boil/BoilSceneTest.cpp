@@ -359,7 +359,7 @@ TEST_F(BoilSceneTest, TouchesOnTheWaterShowTheGaugesForFiveSeconds) {
   addRecord(EItem_Tamago_00, 0);
   BoilScene* screen = open();
   ASSERT_TRUE(screen);
-  driver().tap(engine::Vec2(500, 950));
+  driver().tap(engine::Vec2(500, 820));  // open water, clear of the duck and the menu bar
   EXPECT_TRUE(screen->isTimeGaugeShown());
   clock->stepFrames(20);
   EXPECT_EQ(screen->getEggs()[0]->getTimeGauge()->getOpacity(), 255);

@@ -100,6 +100,11 @@ class YokeijoSceneTest : public FloorFixture {
   static float innerY(YokeijoScene* farm) {
     return farm->getScrollView()->getInnerContainer()->getPositionY();
   }
+  // Scrolls the top strip into view, below the menu bar.
+  void showTop(YokeijoScene* farm) {
+    farm->getScroll().setInnerPosition(Vec2(0, -farm->getTop()->getPositionY() + 300));
+    clock->stepFrames(2);
+  }
 };
 
 TEST_F(YokeijoSceneTest, TheFarmStacksItsFloorsWithChickensEggsAndTheAddFloorStrip) {
@@ -245,8 +250,7 @@ TEST_F(YokeijoSceneTest, AddingFloorsCostsBillsAfterTheFreeSecondAndOffersBillsW
 
   const int price = YokeijoTop::getFloorPrice(2);
   ASSERT_GT(price, 0);
-  screen->getScroll().setInnerPosition(Vec2(0, -screen->getTop()->getPositionY() + 300));
-  clock->stepFrames(2);
+  showTop(screen);
   ASSERT_TRUE(tap("menu/add_floor", screen->getTop()));
   stepSeconds(0.25f);
   ASSERT_TRUE(answer("yes"));
@@ -280,6 +284,7 @@ TEST_F(YokeijoSceneTest, OfferWallBillsStopAtTheCapAndTheRestStaysPending) {
   ASSERT_TRUE(answer("yes"));  // the free floor
   clock->stepFrames(140);
   save()->setMoney(0);
+  showTop(screen);
   ASSERT_TRUE(tap("menu/add_floor", screen->getTop()));
   ASSERT_TRUE(answer("yes"));
   ASSERT_TRUE(answer("yes"));  // short of bills: the offer
@@ -400,6 +405,7 @@ TEST_F(YokeijoSceneTest, AnOfferWallAnswerAfterTheFarmIsLeftReachesNothing) {
   farm({1, 1});
   save()->setMoney(0);
   YokeijoScene* screen = open();
+  showTop(screen);
   ASSERT_TRUE(tap("menu/add_floor", screen->getTop()));
   ASSERT_TRUE(answer("yes"));
   ASSERT_TRUE(answer("yes"));
