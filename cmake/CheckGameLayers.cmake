@@ -1,7 +1,7 @@
 # Fails when a game folder includes a folder above it. Layers, lowest first; folders joined by "+" share a
 # layer (the screens open one another) and may include each other and everything below.
 # Run as: cmake -DROOT=<source root> -P CheckGameLayers.cmake
-set(layers util platform data rules ui app shop+minigames+boil+farm+pot+extras)
+set(layers util platform data rules ui app shop+minigames+boil+farm+pot+extras+debug)
 list(LENGTH layers count)
 set(violations "")
 math(EXPR last "${count} - 1")

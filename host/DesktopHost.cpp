@@ -21,6 +21,7 @@
 #include "engine/platform/GLView.h"
 #include "engine/renderer/ImageManifest.h"
 #include "game/app/DesignSize.h"
+#include "host/StartScene.h"
 
 using namespace engine;
 
@@ -95,6 +96,12 @@ int DesktopHost::run(const HostOptions& options) {
   if (app->run() != 0) {
     log("host", "the application did not finish launching");
     return 1;
+  }
+  if (!options.scene.empty()) {
+    // Asked for before the first tick, it wins over the boot scene, which never enters.
+    engine::Scene* start = StartScene::create(options.scene);
+    if (!start) return 1;
+    director->replaceScene(start);
   }
 
   using Clock = std::chrono::steady_clock;

@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "host/StartScene.h"
+
 namespace {
 
 bool parseInt(const char* text, int minimum, int* out) {
@@ -19,7 +21,11 @@ bool parseInt(const char* text, int minimum, int* out) {
 const char* HostOptions::usage() {
   return "usage: brindo2-host [--help] [--headless] [--frames N] [--script FILE] [--screenshot "
          "FILE.png|FILE.jpg]\n"
-         "                    [--window WxH] [--writable DIR] [--jar FILE] [--no-jvm]\n";
+         "                    [--window WxH] [--writable DIR] [--jar FILE] [--no-jvm] [--scene NAME]\n"
+         "  --scene debug|mole|catch  start that scene in place of the boot and title: the debug menu (as "
+         "the\n"
+         "                            root scene; closing it ends the run), the mole game or the farm's\n"
+         "                            egg-catching game. The debug menu is in development builds only.\n";
 }
 
 bool HostOptions::parse(int argc, char** argv, HostOptions* out, std::string* error) {
@@ -58,6 +64,13 @@ bool HostOptions::parse(int argc, char** argv, HostOptions* out, std::string* er
     } else if (arg == "--jar") {
       if (!value(&v)) return false;
       out->jarPath = v;
+    } else if (arg == "--scene") {
+      if (!value(&v)) return false;
+      if (!StartScene::isKnown(v)) {
+        *error = std::string("--scene needs one of ") + StartScene::kNames;
+        return false;
+      }
+      out->scene = v;
     } else if (arg == "--window") {
       if (!value(&v)) return false;
       int w = 0, h = 0;

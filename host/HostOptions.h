@@ -14,6 +14,7 @@ struct HostOptions {
   std::string screenshotPath;
   std::string writablePath;  // empty: the user's data directory
   std::string jarPath;       // empty: the jar built with the host
+  std::string scene;         // empty: the boot sequence; else a StartScene name
 
   // Fills `out` from argv; returns false with a message in `error` for an unknown or malformed option.
   static bool parse(int argc, char** argv, HostOptions* out, std::string* error);

@@ -70,6 +70,15 @@ const char* const kEffectImages[ESaltEffect_Max] = {
     "salt_effect_06.png", "salt_effect_04.png", "salt_effect_05.png",
 };
 
+// Each state's plain and special variant.
+const int kSpecialLook[EEggState_Max][2] = {
+    {EEggState_Nama, EEggState_Nama},     {EEggState_Just, EEggState_RareJust},
+    {EEggState_Over, EEggState_RareOver}, {EEggState_Just, EEggState_RareJust},
+    {EEggState_Over, EEggState_RareOver}, {EEggState_Kusa, EEggState_RareKusa},
+    {EEggState_Kusa, EEggState_RareKusa}, {EEggState_Soft, EEggState_RareSoft},
+    {EEggState_Soft, EEggState_RareSoft},
+};
+
 constexpr float kPi = 3.1415926f;
 constexpr int kPulseFrames = 120;
 constexpr uint8_t kRotEffectOpacity = 153;
@@ -256,6 +265,16 @@ EItemMubbo BoilEgg::getDecisionMubbo() const {
 EItemMubbo BoilEgg::getReDecisionMubbo() const {
   return BoilEggHatch::redecide(static_cast<EItemTamago>(mRecord->getKind()), mRecord->getMubbo(),
                                 mGoldMultiplier, isRotten());
+}
+
+void BoilEgg::setDecidedMubbo(EItemMubbo mubbo) {
+  mRecord->setMubbo(mubbo);
+  const int state = mRecord->getStatus();
+  if (state == EEggState_Nama) return;
+  const int look = kSpecialLook[state][isSpecial() ? 1 : 0];
+  if (look == state) return;
+  mRecord->setStatus(static_cast<EEggState>(look));
+  refreshTextures();
 }
 
 bool BoilEgg::acceptsSalt(EItemSioEffectEgg salt) const {

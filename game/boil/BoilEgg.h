@@ -94,6 +94,9 @@ class BoilEgg : public engine::Layer {
   // The character the egg would hatch now, and one other than its current one (see BoilEggHatch).
   EItemMubbo getDecisionMubbo() const;
   EItemMubbo getReDecisionMubbo() const;
+  // Gives the egg another character; a boiled or rotten egg takes the look (plain or special) of the new
+  // one.
+  void setDecidedMubbo(EItemMubbo mubbo);
 
   // Whether the salt would change the egg: not on a rotten egg, not twice, Info only while raw.
   bool acceptsSalt(EItemSioEffectEgg salt) const;

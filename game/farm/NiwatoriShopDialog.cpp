@@ -1,6 +1,5 @@
 #include "game/farm/NiwatoriShopDialog.h"
 
-#include <algorithm>
 #include <string>
 
 #include "engine/base/Create.h"
@@ -9,6 +8,7 @@
 #include "engine/ui/Widget.h"
 #include "game/data/ParameterNiwatoriData.h"
 #include "game/data/SaveData.h"
+#include "game/farm/YokeijoUi.h"
 #include "game/platform/GoogleAnalytics.h"
 #include "game/ui/AudioManager.h"
 #include "game/ui/DialogContent.h"
@@ -30,7 +30,6 @@ const ShopItem kShopItems[] = {{static_cast<ENiwatoriType>(0), "niwa_00"},
 const char* const kBuyLabels[ENiwatoriType_Max] = {"まりりん", "らぶりぃー", "あんじー", "せれぶ"};
 constexpr float kPriceScale = 0.6071429f;
 constexpr SeType kSeBuy = static_cast<SeType>(10);
-constexpr SeType kSeCredit = static_cast<SeType>(12);
 const char* const kCancelReturnKey = "cancel_return";
 
 void onEnded(engine::ui::Widget* button, const std::function<void()>& handler) {
@@ -109,35 +108,12 @@ void NiwatoriShopDialog::makeOfferDialog() {
   mOffer->retain();
   mOffer->setVisible(false);
   mOffer->setCallback([this] {
-    GenericDialog* notice = GenericDialog::create(DialogContent::kOfferWallNotice);
     if (mCancel) mCancel->setVisible(true);
-    if (!notice) return;
-    notice->setCallback([this, notice](DialogButton) {
-      if (SaveData::getInstance()->getTapjoyMoney() < 1) return;
-      notice->setIsCloseAction(false);
-      creditOfferWallBills();
-    });
-    notice->show();
+    YokeijoUi::showOfferWallNotice(mTopMenu);
   });
   mOffer->setCancelCallback([this] {
     if (mCancel) mCancel->setVisible(true);
   });
-}
-
-void NiwatoriShopDialog::creditOfferWallBills() {
-  SaveData* save = SaveData::getInstance();
-  const int pending = save->getTapjoyMoney();
-  const int credit = std::max(0, std::min(pending, SaveData::kMoneyMax - save->getMoney()));
-  if (credit == 0) return;
-  save->addMoney(credit);
-  save->setTapjoyMoney(pending - credit);
-  save->SaveDataDoIfFlag();
-  if (mTopMenu) mTopMenu->updateBill();
-  AudioManager::getInstance()->playSe(kSeCredit);
-  if (GenericDialog* credited = GenericDialog::create(DialogContent::kOfferWallBills)) {
-    credited->replaceMessage("%d", std::to_string(credit));
-    credited->show();
-  }
 }
 
 void NiwatoriShopDialog::onBuyWindowResult(ENiwatoriType type, DialogResult result) {

@@ -52,7 +52,6 @@ class NiwatoriShopDialog : public NotRemoveDialog {
   void makeOfferDialog();
   void onBuyWindowResult(ENiwatoriType type, DialogResult result);
   // Adds what the offer wall paid, up to the bill cap (the rest stays pending), and shows the amount added.
-  void creditOfferWallBills();
   void showCancelLater();
 
   TopMenuLayer* mTopMenu = nullptr;

@@ -1,12 +1,28 @@
 #include "game/farm/YokeijoUi.h"
 
+#include <algorithm>
 #include <cstdio>
 
+#include "engine/action/EaseIn.h"
+#include "engine/action/EaseOut.h"
+#include "engine/action/MoveBy.h"
+#include "engine/action/RepeatForever.h"
+#include "engine/action/Sequence.h"
 #include "engine/menu/Menu.h"
 #include "engine/menu/MenuItemImage.h"
 #include "engine/node/Node.h"
 #include "engine/node/Sprite.h"
+#include "game/data/SaveData.h"
+#include "game/ui/AudioManager.h"
+#include "game/ui/DialogContent.h"
+#include "game/ui/GenericDialog.h"
 #include "game/ui/RichTextUtils.h"
+#include "game/ui/TopMenuLayer.h"
+
+namespace {
+constexpr SeType kSeCredit = static_cast<SeType>(12);
+constexpr float kBobTime = 0.25f, kBobRate = 2;
+}  // namespace
 
 const engine::Color3B YokeijoUi::kCommentColor(68, 68, 68);
 
@@ -63,4 +79,38 @@ std::string YokeijoUi::minutes(time64 rest) {
   char text[8];
   std::snprintf(text, sizeof text, "%02d", static_cast<int>((rest / 60) % 60));
   return text;
+}
+
+int YokeijoUi::creditOfferWallBills(TopMenuLayer* menu) {
+  SaveData* save = SaveData::getInstance();
+  const int pending = save->getTapjoyMoney();
+  const int credit = std::max(0, std::min(pending, SaveData::kMoneyMax - save->getMoney()));
+  if (credit == 0) return 0;
+  save->addMoney(credit);
+  save->setTapjoyMoney(pending - credit);
+  save->SaveDataDoIfFlag();
+  if (menu) menu->updateBill();
+  AudioManager::getInstance()->playSe(kSeCredit);
+  if (GenericDialog* credited = GenericDialog::create(DialogContent::kOfferWallBills)) {
+    credited->replaceMessage("%d", std::to_string(credit));
+    credited->show();
+  }
+  return credit;
+}
+
+engine::ActionInterval* YokeijoUi::bobbing(const engine::Vec2& by) {
+  using namespace engine;
+  return RepeatForever::create(Sequence::create(EaseIn::create(MoveBy::create(kBobTime, by), kBobRate),
+                                                EaseOut::create(MoveBy::create(kBobTime, -by), kBobRate)));
+}
+
+void YokeijoUi::showOfferWallNotice(TopMenuLayer* menu) {
+  GenericDialog* notice = GenericDialog::create(DialogContent::kOfferWallNotice);
+  if (!notice) return;
+  notice->setCallback([menu, notice](DialogButton) {
+    if (SaveData::getInstance()->getTapjoyMoney() < 1) return;
+    notice->setIsCloseAction(false);
+    creditOfferWallBills(menu);
+  });
+  notice->show();
 }

@@ -8,11 +8,13 @@
 #include "game/util/Clock.h"
 
 namespace engine {
+class ActionInterval;
 class Menu;
 class MenuItem;
 class Node;
 class Sprite;
 }  // namespace engine
+class TopMenuLayer;
 
 // The pieces the farm's strips and windows are built from.
 class YokeijoUi {
@@ -40,6 +42,16 @@ class YokeijoUi {
   // Whole hours of a remaining time, and its minutes past the hour as two digits.
   static std::string hours(time64 rest);
   static std::string minutes(time64 rest);
+
+  // The farm's markers' bobbing: by `by` in 0.25 s easing in, back easing out, forever.
+  static engine::ActionInterval* bobbing(const engine::Vec2& by);
+  // Moves the pending offer-wall bills into the bills as far as the cap allows, keeping the rest pending,
+  // then saves, refreshes the menu bar (may be null), plays the credit sound and tells the amount
+  // credited. Nothing when nothing fits. Returns the amount credited.
+  static int creditOfferWallBills(TopMenuLayer* menu);
+  // The offer wall has closed: the notice that bills may take a while, and once it is answered with bills
+  // pending, their credit (above).
+  static void showOfferWallNotice(TopMenuLayer* menu);
 
   static const engine::Color3B kCommentColor;
 };

@@ -1,5 +1,7 @@
 #include "game/rules/OfferWallCredit.h"
 
+#include <algorithm>
+
 #include "game/data/SaveData.h"
 #include "game/platform/TapjoyIF.h"
 
@@ -12,4 +14,15 @@ void OfferWallCredit::credit(int points) {
   SaveData* save = SaveData::getInstance();
   save->addTapjoyMoney(points);
   save->SaveDataDoIfFlag();
+}
+
+int OfferWallCredit::creditPending() {
+  SaveData* save = SaveData::getInstance();
+  const int pending = save->getTapjoyMoney();
+  const int credited = std::max(0, std::min(pending, SaveData::kMoneyMax - save->getMoney()));
+  if (credited == 0) return 0;
+  save->addMoney(credited);
+  save->setTapjoyMoney(pending - credited);
+  save->SaveDataDoIfFlag();
+  return credited;
 }

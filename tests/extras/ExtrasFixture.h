@@ -1,26 +1,30 @@
 #pragma once
 
+#include <string>
+
+#include "engine/ads/NendModule.h"
 #include "engine/director/Director.h"
 #include "engine/node/Scene.h"
 #include "game/app/SceneChange.h"
+#include "game/extras/OtherScene.h"
 #include "game/ui/TopMenuLayer.h"
+#include "tests/platform/JvmHarness.h"
 #include "tests/ui/DialogFixture.h"
 
-// A sub-screen of the extras menu on the real resource tree, with a stand-in extras menu behind the menu
-// bar's button that counts how often it is made.
+// A screen of the extras menu on the real resource tree, with the Java side recording its calls.
 class ExtrasFixture : public DialogFixture {
  protected:
   void SetUp() override {
+    JvmHarness::env();
+    JvmHarness::useRecordingServices();
+    engine::NendModule::resetForTest();
     DialogFixture::SetUp();
-    TopMenuScenes::clear();
-    TopMenuScenes::set(ETopMenuLayerStatus_Etc, [this] {
-      ++others;
-      return engine::Scene::create();
-    });
+    JvmHarness::takeLog();
   }
   void TearDown() override {
-    TopMenuScenes::clear();
     DialogFixture::TearDown();
+    engine::NendModule::resetForTest();
+    JvmHarness::discardAnswers();
   }
 
   // Runs scene and returns its root layer once it shows.
@@ -39,6 +43,17 @@ class ExtrasFixture : public DialogFixture {
     if (!scene || scene->getChildren().empty()) return nullptr;
     return dynamic_cast<T*>(scene->getChildren().front());
   }
-
-  int others = 0;
+  // Whether the extras menu is the running screen.
+  static bool atOther() { return running<OtherScene>() != nullptr; }
+  // The Java calls since the last look whose method starts with prefix, one per line.
+  static std::string java(const std::string& prefix = "") {
+    std::string kept;
+    const std::string log = JvmHarness::takeLog() + "\n";
+    for (size_t at = 0, end; (end = log.find('\n', at)) != std::string::npos; at = end + 1) {
+      const std::string line = log.substr(at, end - at);
+      if (line.empty() || line.rfind(prefix, 0) != 0) continue;
+      kept += (kept.empty() ? "" : "\n") + line;
+    }
+    return kept;
+  }
 };

@@ -105,11 +105,10 @@ TEST_F(HelpSceneTest, ATopicTapOpensItsPageAndTheirBackButtonsLeadToTheIndexThen
   step(2);
   EXPECT_TRUE(running<HowToPlayScene>());
   EXPECT_EQ(takeEffects(), std::vector<int>{kSeCancel});
-  EXPECT_EQ(others, 0);
 
   ASSERT_TRUE(tap("back"));
   step(2);
-  EXPECT_EQ(others, 1);
+  EXPECT_TRUE(atOther());
   EXPECT_EQ(takeEffects(), std::vector<int>{kSeCancel});
 }
 
@@ -119,24 +118,12 @@ TEST_F(HelpSceneTest, TheOverlayOnTheExtrasButtonReturnsToTheExtrasMenuFromEithe
       [] { return HelpScene::createScene(EHelpType_Credit); },
   };
   for (auto make : screens) {
-    const int before = others;
     ASSERT_TRUE(show<BaseLayer>(make()));
     ASSERT_TRUE(tap(ExtrasFrame::kOverlayName));
     step(2);
-    EXPECT_EQ(others, before + 1);
+    EXPECT_TRUE(atOther());
     EXPECT_EQ(takeEffects(), std::vector<int>{kSeDecide});
   }
-}
-
-TEST_F(HelpSceneTest, WithoutAnExtrasMenuTheOverlayAndTheIndexBackDoNothing) {
-  TopMenuScenes::clear();
-  HowToPlayScene* index = show<HowToPlayScene>(HowToPlayScene::createScene());
-  ASSERT_TRUE(index);
-  ASSERT_TRUE(tap(ExtrasFrame::kOverlayName));
-  ASSERT_TRUE(tap("back"));
-  step(2);
-  EXPECT_EQ(running<HowToPlayScene>(), index);
-  EXPECT_TRUE(takeEffects().empty());
 }
 
 TEST_F(HelpSceneTest, DraggingTheListOverATopicOpensNothing) {

@@ -158,7 +158,7 @@ TEST_F(SettingSceneTest, BackSavesTheSwitchesAndTheOverlayLeavesWithoutSaving) {
   step(2);
   ASSERT_TRUE(tap(ExtrasFrame::kOverlayName));
   step(2);
-  EXPECT_EQ(others, 1);
+  EXPECT_TRUE(atOther());
   EXPECT_EQ(storage.writes, writes);
   EXPECT_EQ(takeEffects(), std::vector<int>{kSeDecide});
 
@@ -168,7 +168,7 @@ TEST_F(SettingSceneTest, BackSavesTheSwitchesAndTheOverlayLeavesWithoutSaving) {
   step(2);
   ASSERT_TRUE(tap("back"));
   step(2);
-  EXPECT_EQ(others, 2);
+  EXPECT_TRUE(atOther());
   EXPECT_GT(storage.writes, writes);
   EXPECT_FALSE(SaveData::getInstance()->isDirty());
   EXPECT_EQ(takeEffects(), std::vector<int>{kSeCancel});

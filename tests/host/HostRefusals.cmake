@@ -1,4 +1,5 @@
-# The desktop host refuses options that would otherwise do nothing, and says when a run keeps no save.
+# The desktop host refuses options that would otherwise do nothing, says when a run keeps no save, and starts
+# a named scene.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK}/a-directory)
 
@@ -29,4 +30,18 @@ run("the real jar" 0 "Java side started" ${headless})
 if(err MATCHES "nothing will be saved")
   message(SEND_ERROR "a run with the Java side reported no saving:\n${err}")
 endif()
+
+# A named start scene replaces the boot sequence; a name the host does not know is refused.
+run("unknown start scene" 2 "--scene needs one of debug\\|mole\\|catch" ${headless} --no-jvm --scene nowhere)
+set(scenes mole catch)
+if(DEBUG_SCREENS)
+  list(APPEND scenes debug)
+endif()
+foreach(scene ${scenes})
+  run("start scene ${scene}" 0 "screenshot written" --headless --frames 120 --writable ${WORK}/writable
+      --scene ${scene} --screenshot ${WORK}/${scene}.png)
+  if(NOT EXISTS ${WORK}/${scene}.png OR err MATCHES "could not be made")
+    message(SEND_ERROR "the ${scene} scene did not start:\n${err}")
+  endif()
+endforeach()
 file(REMOVE_RECURSE ${WORK})

@@ -231,16 +231,24 @@ TEST_F(DesktopServicesTest, NotificationsAreKeptInAFile) {
 
 TEST_F(DesktopServicesTest, RankingKeepsALocalTable) {
   start("ranking.name=ぴよ\n");
-  dir.write("ranking.txt", "900\tだれか\n100\tもうひとり\n");
+  dir.write("ranking.txt", "900\tだれか\thttps://icons.example/a.png\n100\tもうひとり\n");
   P::LobiIF::getLobiRanking(&a);
   JvmHarness::drainAnswers();
   P::LobiIF::sendLobiRanking(500);
   P::LobiIF::getLobiRanking(&a);
   JvmHarness::drainAnswers();
+  // A row without an icon column gets the game server's icon for its name.
+  const std::string other = "/ranking/icon/%E3%82%82%E3%81%86%E3%81%B2%E3%81%A8%E3%82%8A.png";
   EXPECT_EQ(a.take(),
-            "onResultRanking|0|false|だれか|900|1|\nonResultRanking|1|false|もうひとり|100|2|\n"
-            "onResultRanking|0|false|だれか|900|1|\nonResultRanking|1|true|ぴよ|500|2|\n"
-            "onResultRanking|2|false|もうひとり|100|3|");
+            "onResultRanking|0|false|だれか|900|1|https://icons.example/"
+            "a.png\nonResultRanking|1|false|もうひとり|100|2|" +
+                other +
+                "\nonResultRanking|0|false|だれか|900|1|https://icons.example/a.png\n"
+                "onResultRanking|1|true|ぴよ|500|2|/ranking/icon/%E3%81%B4%E3%82%88.png\n"
+                "onResultRanking|2|false|もうひとり|100|3|" +
+                other);
+  EXPECT_EQ(readFile(dir.path() + "ranking.txt"),
+            "900\tだれか\thttps://icons.example/a.png\n100\tもうひとり\n500\tぴよ\n");
 }
 
 TEST_F(DesktopServicesTest, EmptyRankingEndsAsNotPlayed) {

@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""The game's server for playing and tests: serves files/ and answers sitedate.php with today's date.
+"""The game's server for playing and tests: serves files/, answers sitedate.php with today's date and
+draws the ranking's player icons (/ranking/icon/NAME.png, a picture coloured by the name).
 
 Binds 127.0.0.1 on a free port (or --port) and prints its address ("http://127.0.0.1:PORT") as the
 first line of standard output. Only GET and HEAD; paths outside files/ are refused.
@@ -10,8 +11,10 @@ import datetime
 import http.server
 import os
 import posixpath
+import struct
 import sys
 import urllib.parse
+import zlib
 
 FILES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "files")
 # The server keeps Japan time: the login bonus day changes at midnight there.
@@ -23,6 +26,32 @@ def site_date(fixed):
     now = datetime.datetime.now(JAPAN)
     stamp = now.strftime("%Y%m%d%H%M%S")
     return (fixed + stamp[8:]) if fixed else stamp
+
+
+ICON_PATH = "/ranking/icon/"
+ICON_SIZE = 64
+
+
+def icon_png(name):
+    """A 64 x 64 PNG: a disc in a colour taken from the name on a white ground."""
+    seed = zlib.crc32(name.encode("utf-8"))
+    colour = bytes(((seed >> shift) & 0x7F) + 64 for shift in (0, 8, 16))
+    half = ICON_SIZE / 2
+    rows = []
+    for y in range(ICON_SIZE):
+        row = bytearray([0])
+        for x in range(ICON_SIZE):
+            inside = (x - half + 0.5) ** 2 + (y - half + 0.5) ** 2 <= (half - 2) ** 2
+            row += colour if inside else b"\xff\xff\xff"
+        rows.append(bytes(row))
+
+    def chunk(kind, data):
+        body = kind + data
+        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body))
+
+    header = struct.pack(">IIBBBBB", ICON_SIZE, ICON_SIZE, 8, 2, 0, 0, 0)
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(b"".join(rows)))
+            + chunk(b"IEND", b""))
 
 
 class Handler(http.server.SimpleHTTPRequestHandler):
@@ -38,15 +67,19 @@ class Handler(http.server.SimpleHTTPRequestHandler):
         path = urllib.parse.urlsplit(self.path).path
         if path == "/sitedate.php":
             return self.send_text(site_date(self.fixed_date))
+        if path.startswith(ICON_PATH) and path.endswith(".png") and len(path) > len(ICON_PATH) + 4:
+            return self.send_body(icon_png(urllib.parse.unquote(path[len(ICON_PATH):-4])), "image/png")
         normal = posixpath.normpath(urllib.parse.unquote(path))
         if normal != path or os.path.isdir(os.path.join(FILES, normal.lstrip("/"))):
             return self.send_error(404)
         return super().do_GET()
 
     def send_text(self, text):
-        body = text.encode("utf-8")
+        self.send_body(text.encode("utf-8"), "text/plain; charset=utf-8")
+
+    def send_body(self, body, content_type):
         self.send_response(200)
-        self.send_header("Content-Type", "text/plain; charset=utf-8")
+        self.send_header("Content-Type", content_type)
         self.send_header("Content-Length", str(len(body)))
         self.end_headers()
         self.wfile.write(body)
