@@ -9,6 +9,7 @@
 #include "engine/node/Scene.h"
 #include "engine/ui/Widget.h"
 #include "game/app/SceneChange.h"
+#include "game/boil/BoilScene.h"
 #include "game/data/Quest.h"
 #include "game/data/SaveData.h"
 #include "game/minigames/miniGameTamagoScene.h"
@@ -76,10 +77,9 @@ GenericDialog* showDialog(const DialogData& row) {
 }  // namespace
 
 bool miniGameTamagoScene::openBoilScene() {
-  // The boiling screen is wired here once it is on this branch:
-  //   IFGUIReader::destroyInstance(); SceneChange::replace(BoilScene::createScene(0, true)); return true;
-  engine::log("miniGameTamagoScene", "the boiling screen cannot be opened yet");
-  return false;
+  IFGUIReader::destroyInstance();
+  SceneChange::replace(BoilScene::createScene(0, true));
+  return true;
 }
 
 void miniGameTamagoScene::onTitleBack() {

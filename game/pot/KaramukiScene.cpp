@@ -27,15 +27,18 @@
 #include "engine/node/Sprite.h"
 #include "engine/renderer/TextureCache.h"
 #include "game/app/SceneChange.h"
+#include "game/boil/BoilScene.h"
 #include "game/data/DebugSaveData.h"
 #include "game/data/ParameterPotData.h"
 #include "game/data/SaveData.h"
 #include "game/data/SaveDataBoilEgg.h"
 #include "game/data/SaveDataMubbo.h"
+#include "game/extras/TheaterScene.h"
 #include "game/platform/GoogleAnalytics.h"
 #include "game/platform/SnsIF.h"
 #include "game/pot/PotEvent.h"
 #include "game/pot/PotPostText.h"
+#include "game/pot/PotScene.h"
 #include "game/pot/ShellSprite.h"
 #include "game/ui/AudioManager.h"
 #include "game/ui/DialogContent.h"
@@ -562,19 +565,20 @@ KaramukiScene::PotEvents KaramukiScene::checkPotEvents() const {
 
 void KaramukiScene::goBoilScene() {
   mExit = Exit::Boil;
-  log(kLog, "the boiling screen is not available yet");
+  SceneChange::crossFade(BoilScene::createScene(0.5f, true), 0.5f);
 }
 
 void KaramukiScene::goPotScene(EPotType side) {
   mExit = Exit::Pot;
   mExitArg = side;
-  log(kLog, "the pot screen is not available yet (side %d)", side);
+  SceneChange::replace(PotScene::createScene(side));
 }
 
 void KaramukiScene::goTheaterScene(int kind) {
   mExit = Exit::Theater;
   mExitArg = kind;
-  log(kLog, "the theater is not available yet (episode %d)", kind);
+  SceneChange::crossFade(TheaterScene::createScene(static_cast<ETheater>(kind), static_cast<ETheaterSeq>(1)),
+                         1.0f);
 }
 
 int KaramukiScene::getAnimSeqCounter() const {

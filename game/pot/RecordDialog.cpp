@@ -9,9 +9,11 @@
 #include "engine/node/Label.h"
 #include "engine/node/LayerColor.h"
 #include "engine/ui/Widget.h"
+#include "game/app/SceneChange.h"
 #include "game/data/ParameterMubboData.h"
 #include "game/data/ParameterPotData.h"
 #include "game/data/SaveData.h"
+#include "game/extras/QuestScene.h"
 #include "game/pot/PotActions.h"
 #include "game/ui/AudioManager.h"
 #include "game/ui/IFGUIReader.h"
@@ -26,9 +28,8 @@ constexpr int kFadeZOrder = 5000;
 constexpr float kFade = 0.5f;
 constexpr int kRareMax = 3;
 
-// The quest list; wired in where that screen is built.
 void openQuestList() {
-  engine::log("RecordDialog", "the quest list scene is not available yet");
+  SceneChange::replace(QuestScene::createFadeScene(false));
 }
 
 void onTouchEnd(Node* layout, const char* name, const std::function<void()>& f) {

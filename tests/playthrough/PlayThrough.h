@@ -48,7 +48,7 @@ class PlayThrough : public ScreenTest {
 
   // The running scene's first child of type T, or null.
   template <typename T>
-  T* onScreen() const {
+  static T* onScreen() {
     engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
     if (!scene) return nullptr;
     for (engine::Node* child : scene->getChildren())

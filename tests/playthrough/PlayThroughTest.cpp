@@ -11,16 +11,32 @@
 #include <string>
 #include <vector>
 
+#include "engine/menu/Menu.h"
+#include "engine/node/Sprite.h"
 #include "engine/platform/FileUtils.h"
 #include "game/app/GameApplication.h"
 #include "game/app/SceneChange.h"
 #include "game/app/TitleScene.h"
+#include "game/boil/BoilEgg.h"
+#include "game/boil/BoilScene.h"
+#include "game/boil/BoilTutorial.h"
 #include "game/data/SaveData.h"
+#include "game/data/SaveDataBoilEgg.h"
+#include "game/data/SaveDataMubbo.h"
 #include "game/platform/AppInterface.h"
+#include "game/pot/KaramukiScene.h"
+#include "game/pot/MubboLayer.h"
+#include "game/pot/Pot.h"
+#include "game/pot/PotEgg.h"
+#include "game/pot/PotScene.h"
+#include "game/pot/PotTutorial.h"
+#include "game/pot/ShellSprite.h"
 #include "game/shop/ShopScene.h"
 #include "game/ui/DialogButtons.h"
 #include "game/ui/GenericDialog.h"
 #include "game/ui/RadioMenu.h"
+#include "game/ui/StepDialog.h"
+#include "game/ui/TopMenuLayer.h"
 #include "game/ui/TopMenuScenes.h"
 #include "game/util/Random.h"
 #include "tests/playthrough/PlayThrough.h"
@@ -85,6 +101,67 @@ class APlayer : public PlayThrough {
     return messages;
   }
 
+  // Taps the middle of a node where it is on screen; false when there is none.
+  bool touch(engine::Node* node) {
+    if (!node) return false;
+    const engine::Size size = node->getContentSize();
+    driver().tap(node->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2)));
+    return true;
+  }
+  // The topmost node of type T on the running scene (its children and theirs), or null.
+  template <typename T>
+  static T* topmost() {
+    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+    T* last = nullptr;
+    std::function<void(engine::Node*, int)> visit = [&](engine::Node* node, int depth) {
+      for (engine::Node* child : node->getChildren()) {
+        if (auto* found = dynamic_cast<T*>(child); found && found->isVisible()) last = found;
+        if (depth < 2) visit(child, depth + 1);
+      }
+    };
+    if (scene) visit(scene, 0);
+    return last;
+  }
+  // Answers the pages of step dialogs as they come, until none follows within a second.
+  int readPages() {
+    int pages = 0;
+    for (int guard = 0; guard < 40; ++guard) {
+      if (!framesUntil([] { return topmost<StepDialog>() != nullptr; }, kSeconds)) break;
+      frames(kSeconds / 2);
+      StepDialog* steps = topmost<StepDialog>();
+      GenericDialog* page = steps ? steps->getPage() : nullptr;
+      if (!page || !tap(std::string(DialogButtons::kMenuName) + "/" + DialogButtons::kYesName, page)) break;
+      ++pages;
+    }
+    return pages;
+  }
+  // A menu bar button of the running screen's bar.
+  bool menuBar(const char* button) {
+    frames(kSeconds / 2);
+    return tap(button);
+  }
+
+  // The boiling guide's step now, or None without the guide.
+  static EBoilTutoStep guideStep() {
+    BoilScene* boil = onScreen<BoilScene>();
+    BoilTutorial* guide = boil ? boil->getTutorial() : nullptr;
+    return guide ? guide->getTutoStep() : EBoilTutoStep_None;
+  }
+  // Taps through the guide's talk until it is at another step; false when it never moves.
+  bool talkThrough() {
+    const EBoilTutoStep at = guideStep();
+    for (int tries = 0; tries < 60 && guideStep() == at; ++tries) {
+      frames(10);
+      BoilScene* boil = onScreen<BoilScene>();
+      if (boil && boil->getTutorial() && boil->getTutorial()->getBalloon())
+        touch(boil->getTutorial()->getBalloon());
+    }
+    return guideStep() != at;
+  }
+  bool waitForStep(EBoilTutoStep step, int limit = 10 * kSeconds) {
+    return framesUntil([step] { return guideStep() == step; }, limit);
+  }
+
   // The chapters, in the order a player meets them.
 
   // A kill-test child first finds what the killed run before it left: a complete save that run committed,
@@ -93,6 +170,10 @@ class APlayer : public PlayThrough {
   void firstStartUnpacksTheGame();
   void bootReachesTheTitle();
   void theTitleInvitesATouch();
+  void theGuideShowsHowToBoil();
+  void peelTheFirstEgg();
+  void meetTheCharacterInItsPot();
+  void theGuideSendsThePlayerToTheFarm();
   void buyABillBundleInTheShop();
   void quitAndStartAgain();
   void everyChangeIsInTheSave();
@@ -107,6 +188,7 @@ class APlayer : public PlayThrough {
   };
   std::vector<Remembered> mRemembered;
   std::mt19937_64 mLuck{20260401};
+  int mPeeled = 0;
 };
 
 void APlayer::whatTheLastRunLeft() {
@@ -193,8 +275,115 @@ void APlayer::theTitleInvitesATouch() {
   picture("play_title");
 }
 
+void APlayer::theGuideShowsHowToBoil() {
+  TitleScene* title = onScreen<TitleScene>();
+  ASSERT_NE(title, nullptr);
+  ASSERT_TRUE(touch(title));
+  BoilScene* boil = waitFor<BoilScene>(3 * kSeconds);
+  ASSERT_NE(boil, nullptr);
+  ASSERT_NE(boil->getTutorial(), nullptr);
+  ASSERT_TRUE(waitForStep(EBoilTutoStep_Greeting));
+  framesUntil([] { return onScreen<BoilScene>()->getTutorial()->isReady(); }, 10 * kSeconds);
+  picture("play_boil_greeting");
+  ASSERT_TRUE(talkThrough());
+  ASSERT_TRUE(waitForStep(EBoilTutoStep_DropEgg));
+  frames(kSeconds / 3);
+  const int eggs = save()->getEggNum(EItem_Tamago_00);
+  ASSERT_TRUE(tap("select_egg00"));
+  ASSERT_TRUE(waitForStep(EBoilTutoStep_BoilTalk));
+  EXPECT_EQ(save()->getEggNum(EItem_Tamago_00), eggs - 1);
+  ASSERT_TRUE(talkThrough());
+  ASSERT_TRUE(waitForStep(EBoilTutoStep_PeelTalk));
+  ASSERT_TRUE(talkThrough());
+  ASSERT_TRUE(waitForStep(EBoilTutoStep_WaitPeel));
+  picture("play_boil_done");
+  EXPECT_EQ(save()->getBoilEgg().size(), 1u);
+}
+
+void APlayer::peelTheFirstEgg() {
+  BoilScene* boil = onScreen<BoilScene>();
+  ASSERT_NE(boil, nullptr);
+  ASSERT_EQ(boil->getEggs().size(), 1u);
+  const int coins = save()->getCoin();
+  ASSERT_TRUE(touch(boil->getEggs()[0]->getEggSprite()));
+  KaramukiScene* peel = waitFor<KaramukiScene>(3 * kSeconds);
+  ASSERT_NE(peel, nullptr);
+  framesUntil([peel] { return peel->getStep() >= 2; }, 5 * kSeconds);
+  // Piece by piece until the rest bursts.
+  for (int taps = 0; taps < 80 && peel->getStep() < 5 && !peel->getPieces().empty(); ++taps) {
+    // A finger on the piece's pivot, held for two frames.
+    ShellSprite* piece = peel->getPieces()[0];
+    const engine::Vec2 at = piece->getParent()->convertToWorldSpace(piece->getPosition());
+    driver().touchDown(at);
+    frames(2);
+    driver().touchUp(at);
+    frames(1);
+  }
+  ASSERT_TRUE(framesUntil([peel] { return peel->getStep() >= 17; }, 20 * kSeconds));
+  const int price = peel->getPrice();
+  picture("play_peel_reveal");
+  for (int tries = 0; tries < 20 && peel->getExit() == KaramukiScene::Exit::None; ++tries) {
+    touch(peel);
+    frames(10);
+  }
+  ASSERT_NE(waitFor<BoilScene>(5 * kSeconds), nullptr);
+  mPeeled = BoilScene::getLastPeeledMubbo();
+  EXPECT_TRUE(save()->getBoilEgg().empty());
+  EXPECT_EQ(save()->getCoin(), coins + price);
+  remember("the first character held", [this] { return save()->getMubbo()[mPeeled]->getHoldrNum(); });
+  EXPECT_EQ(save()->getMubbo()[mPeeled]->getHoldrNum(), 1);
+}
+
+void APlayer::meetTheCharacterInItsPot() {
+  ASSERT_TRUE(waitForStep(EBoilTutoStep_PotTalk));
+  ASSERT_TRUE(talkThrough());
+  ASSERT_TRUE(waitForStep(EBoilTutoStep_GoPot));
+  ASSERT_TRUE(menuBar("btn_pot"));
+  PotScene* pot = waitFor<PotScene>(3 * kSeconds);
+  ASSERT_NE(pot, nullptr);
+  ASSERT_NE(pot->getTutorial(), nullptr);
+  frames(kSeconds / 2);
+  EXPECT_GT(readPages(), 0);
+  ASSERT_TRUE(framesUntil([pot] { return pot->getTutorial()->getTutoStep() == EPotTutoStep_PointMubbo; },
+                          3 * kSeconds));
+  picture("play_pot_character");
+  ASSERT_TRUE(touch(pot->getCurrentPot()->getMubbo(0)));
+  frames(kSeconds / 2);
+  MubboLayer* cards = topmost<MubboLayer>();
+  ASSERT_NE(cards, nullptr);
+  picture("play_pot_card");
+  engine::Menu* buttons = nullptr;
+  std::function<void(engine::Node*)> find = [&](engine::Node* node) {
+    for (engine::Node* child : node->getChildren()) {
+      if (!buttons) buttons = dynamic_cast<engine::Menu*>(child);
+      find(child);
+    }
+  };
+  find(cards);
+  ASSERT_NE(buttons, nullptr);
+  ASSERT_TRUE(touch(buttons->getChildren().front()));  // the card's cancel button
+  frames(kSeconds / 2);
+  EXPECT_GT(readPages(), 0);
+  ASSERT_TRUE(framesUntil([pot] { return pot->getTutorial()->getTutoStep() == EPotTutoStep_PointMenu; },
+                          3 * kSeconds));
+  EXPECT_TRUE(save()->getTutorialPot(ETutorialPot_Init));
+  remember("the pot's tutorial seen", [] { return int(save()->getTutorialPot(ETutorialPot_Init)); });
+  ASSERT_TRUE(menuBar("btn_boil"));
+  ASSERT_NE(waitFor<BoilScene>(3 * kSeconds), nullptr);
+}
+
+void APlayer::theGuideSendsThePlayerToTheFarm() {
+  ASSERT_TRUE(waitForStep(EBoilTutoStep_NoEggTalk));
+  ASSERT_TRUE(talkThrough());
+  ASSERT_TRUE(framesUntil(
+      [] { return guideStep() == EBoilTutoStep_End || guideStep() == EBoilTutoStep_GoFarm; }, 3 * kSeconds));
+  EXPECT_TRUE(save()->getTutorialBoil(ETutorialBoil_NonEgg));
+  remember("the boiling tutorial seen", [] { return int(save()->getTutorialBoil(ETutorialBoil_NonEgg)); });
+  picture("play_boil_to_farm");
+}
+
 void APlayer::buyABillBundleInTheShop() {
-  SceneChange::replace(TopMenuScenes::create(ETopMenuLayerStatus_Shop));
+  ASSERT_TRUE(menuBar("btn_shop"));
   ShopScene* shop = waitFor<ShopScene>(kSeconds);
   ASSERT_NE(shop, nullptr);
   readNotices();  // the shop's welcome
@@ -230,6 +419,10 @@ TEST_F(APlayer, MeetsTheGameFromTheFirstStartAndFindsItAllAgainAfterARestart) {
   firstStartUnpacksTheGame();
   bootReachesTheTitle();
   theTitleInvitesATouch();
+  theGuideShowsHowToBoil();
+  peelTheFirstEgg();
+  meetTheCharacterInItsPot();
+  theGuideSendsThePlayerToTheFarm();
   buyABillBundleInTheShop();
   quitAndStartAgain();
   everyChangeIsInTheSave();
