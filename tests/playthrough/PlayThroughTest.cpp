@@ -14,6 +14,8 @@
 #include "engine/menu/Menu.h"
 #include "engine/node/Sprite.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/ui/Helper.h"
+#include "engine/ui/ScrollView.h"
 #include "game/app/GameApplication.h"
 #include "game/app/SceneChange.h"
 #include "game/app/TitleScene.h"
@@ -23,6 +25,18 @@
 #include "game/data/SaveData.h"
 #include "game/data/SaveDataBoilEgg.h"
 #include "game/data/SaveDataMubbo.h"
+#include "game/data/SaveDataQuest.h"
+#include "game/data/SaveDataYokeijo.h"
+#include "game/extras/QuestLayer.h"
+#include "game/extras/QuestScene.h"
+#include "game/extras/QuestTutorial.h"
+#include "game/farm/FloorDetailDialog.h"
+#include "game/farm/NiwatoriDialog.h"
+#include "game/farm/NiwatoriShopDialog.h"
+#include "game/farm/YokeijoFloor.h"
+#include "game/farm/YokeijoScene.h"
+#include "game/farm/YokeijoTop.h"
+#include "game/farm/YokeijoTutorial.h"
 #include "game/platform/AppInterface.h"
 #include "game/pot/KaramukiScene.h"
 #include "game/pot/MubboLayer.h"
@@ -34,6 +48,7 @@
 #include "game/shop/ShopScene.h"
 #include "game/ui/DialogButtons.h"
 #include "game/ui/GenericDialog.h"
+#include "game/ui/QuestDialog.h"
 #include "game/ui/RadioMenu.h"
 #include "game/ui/StepDialog.h"
 #include "game/ui/TopMenuLayer.h"
@@ -89,10 +104,11 @@ class APlayer : public PlayThrough {
         last = dialog;
     return last;
   }
-  // Answers yes to every notice that comes up within a second of the last; returns their messages.
+  // Answers yes to every notice that comes up within two seconds of the last; returns their messages.
   std::vector<std::string> readNotices() {
     std::vector<std::string> messages;
-    while (GenericDialog* dialog = waitFor<GenericDialog>(kSeconds) ? notice() : nullptr) {
+    while (GenericDialog* dialog =
+               framesUntil([] { return notice() != nullptr; }, 2 * kSeconds) ? notice() : nullptr) {
       frames(kSeconds / 2);  // read it once it has popped in
       messages.push_back(dialog->getMessage());
       if (!tap(std::string(DialogButtons::kMenuName) + "/" + DialogButtons::kYesName, dialog)) break;
@@ -174,6 +190,9 @@ class APlayer : public PlayThrough {
   void peelTheFirstEgg();
   void meetTheCharacterInItsPot();
   void theGuideSendsThePlayerToTheFarm();
+  void theFarmGuideLeadsToItsQuest();
+  void takeTheQuestReward();
+  void theHensLayWhileHoursPass();
   void buyABillBundleInTheShop();
   void quitAndStartAgain();
   void everyChangeIsInTheSave();
@@ -382,6 +401,102 @@ void APlayer::theGuideSendsThePlayerToTheFarm() {
   picture("play_boil_to_farm");
 }
 
+void APlayer::theFarmGuideLeadsToItsQuest() {
+  ASSERT_TRUE(menuBar("btn_youkeijo"));
+  YokeijoScene* farm = waitFor<YokeijoScene>(3 * kSeconds);
+  ASSERT_NE(farm, nullptr);
+  EXPECT_EQ(readNotices().size(), 2u);
+  EXPECT_EQ(farm->getTutorial().getState(), YokeijoTutorial::kHarvestDone);
+  picture("play_farm_tutorial");
+
+  // The harvest hand dragged over the first floor's eggs.
+  engine::ui::Widget* button =
+      engine::ui::Helper::seekWidgetByName(farm->getLayout(), YokeijoScene::kHarvestButton);
+  ASSERT_NE(button, nullptr);
+  const engine::Vec2 hand = button->convertToWorldSpace(
+      engine::Vec2(button->getContentSize().width / 2, button->getContentSize().height / 2));
+  std::vector<engine::Vec2> path;
+  for (float x = 20; x <= 640; x += 30)
+    path.push_back(farm->getFloors()[0]->convertToWorldSpace(engine::Vec2(x, 75)) - hand);
+  ASSERT_TRUE(drag(YokeijoScene::kHarvestButton, path, 1));
+  frames(40);
+  EXPECT_EQ(readNotices().size(), 3u);
+
+  // A second floor, then a hen hired for it.
+  ASSERT_TRUE(tap("menu/add_floor", farm->getTop()));
+  EXPECT_EQ(readNotices().size(), 3u);  // the price asked, then what a floor holds
+  farm->getScroll().setInnerPosition(
+      engine::Vec2(0, -farm->getBackgroundHeight()));  // scrolled to the bottom
+  frames(2);
+  ASSERT_TRUE(tap("floor_0", farm));
+  frames(kSeconds / 4);
+  FloorDetailDialog* window = farm->getFloorDialog();
+  ASSERT_NE(window, nullptr);
+  ASSERT_TRUE(tap("content/row_1/menu/hire", window));
+  frames(kSeconds / 4);
+  ASSERT_TRUE(tap("ScrollView_114/niwa_00/shop_itembg", window->getShop()->getLayout()));
+  frames(kSeconds / 4);
+  NiwatoriDialog* hire = topmost<NiwatoriDialog>();
+  ASSERT_NE(hire, nullptr);
+  ASSERT_TRUE(tap("buy_menu/buy", hire));
+  frames(30);
+  EXPECT_EQ(readNotices().size(), 5u);
+
+  // Notices on, and the guide's goodbye.
+  ASSERT_TRUE(tap(YokeijoScene::kAlarmOff, farm->getLayout()));
+  EXPECT_EQ(readNotices().size(), 3u);  // the question, the goodbye and the gift
+  EXPECT_TRUE(YokeijoTutorial::isDone());
+  EXPECT_TRUE(save()->getYokeijoNotice());
+  remember("the farm's notices on", [] { return int(save()->getYokeijoNotice()); });
+  remember("the farm tutorial seen", [] { return int(YokeijoTutorial::isDone()); });
+  remember("floors", [] { return int(save()->getYokeijo().size()); });
+}
+
+void APlayer::takeTheQuestReward() {
+  QuestDialog* quest = nullptr;
+  ASSERT_TRUE(framesUntil([&] { return (quest = topmost<QuestDialog>()) != nullptr; }, 3 * kSeconds));
+  frames(kSeconds / 2);
+  picture("play_quest_reward");
+  // The farm's window leads to the quest list, whose guide has the reward taken there.
+  ASSERT_TRUE(tap("window_quest_go_00", quest->getLayout()));
+  QuestScene* list = waitFor<QuestScene>(3 * kSeconds);
+  ASSERT_NE(list, nullptr);
+  ASSERT_NE(list->getTutorial(), nullptr);
+  EXPECT_EQ(readNotices().size(), 3u);
+  frames(2);
+  picture("play_quest_list");
+  ASSERT_TRUE(touch(list->getRow(EQuest_Tuto)));
+  frames(kSeconds / 4);
+  ASSERT_NE(list->getQuestDialog(), nullptr);
+  const int bills = save()->getMoney(), coins = save()->getCoin();
+  ASSERT_TRUE(tap("window_quest_get_00", list->getQuestDialog()->getLayout()));
+  frames(2);
+  EXPECT_EQ(readNotices().size(), 4u);  // the reward taken, then the guide's goodbye
+  EXPECT_EQ(list->getTutorial(), nullptr);
+  EXPECT_FALSE(save()->getQuest()->getQuestUpdate(EQuest_Tuto));
+  EXPECT_GT(save()->getMoney() + save()->getCoin(), bills + coins);
+  remember("the tutorial quest's reward pending",
+           [] { return int(save()->getQuest()->getQuestUpdate(EQuest_Tuto)); });
+}
+
+void APlayer::theHensLayWhileHoursPass() {
+  ASSERT_TRUE(menuBar("btn_youkeijo"));
+  ASSERT_NE(waitFor<YokeijoScene>(3 * kSeconds), nullptr);
+  const auto eggsOnTheFloors = [] {
+    int eggs = 0;
+    for (const auto& floor : save()->getYokeijo()) eggs += int(floor->getNiwatoriEgg().size());
+    return eggs;
+  };
+  const int before = eggsOnTheFloors();
+  for (int hour = 0; hour < 6; ++hour) {
+    sleepFor(3600);
+    frames(kSeconds);
+  }
+  EXPECT_GT(eggsOnTheFloors(), before);
+  remember("eggs on the floors", eggsOnTheFloors);
+  picture("play_farm_hours_later");
+}
+
 void APlayer::buyABillBundleInTheShop() {
   ASSERT_TRUE(menuBar("btn_shop"));
   ShopScene* shop = waitFor<ShopScene>(kSeconds);
@@ -423,6 +538,9 @@ TEST_F(APlayer, MeetsTheGameFromTheFirstStartAndFindsItAllAgainAfterARestart) {
   peelTheFirstEgg();
   meetTheCharacterInItsPot();
   theGuideSendsThePlayerToTheFarm();
+  theFarmGuideLeadsToItsQuest();
+  takeTheQuestReward();
+  theHensLayWhileHoursPass();
   buyABillBundleInTheShop();
   quitAndStartAgain();
   everyChangeIsInTheSave();
