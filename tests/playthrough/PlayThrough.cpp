@@ -117,8 +117,10 @@ bool PlayThrough::framesUntil(const std::function<bool()>& done, int limit) {
   for (int i = 0; i < limit; ++i) {
     if (done()) return true;
     frames(1);
-    // Frames run far faster than real time; a little real time each lets the server's answers arrive.
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    // Frames run far faster than real time: while a request is out, a little real time each lets the
+    // server's answer arrive.
+    if (engine::HttpClient::getInstance()->getPendingCount() > 0)
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
   return done();
 }

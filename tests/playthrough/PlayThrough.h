@@ -41,7 +41,7 @@ class PlayThrough : public ScreenTest {
   // Frames of 1/60 s on the test's clock, with the Java side's answers delivered before each.
   void frames(int n);
   // Frames until `done` holds (checked before each), at most `limit`, each followed by a millisecond of
-  // real time for the server's answers; false when it never did.
+  // real time while a server request is out; false when it never did.
   bool framesUntil(const std::function<bool()>& done, int limit);
   // The clock moves on with no frame between (the phone asleep), then one frame.
   void sleepFor(time64 seconds);

@@ -22,14 +22,19 @@
 #include "game/boil/BoilEgg.h"
 #include "game/boil/BoilScene.h"
 #include "game/boil/BoilTutorial.h"
+#include "game/boil/EntranceDialog.h"
 #include "game/data/SaveData.h"
 #include "game/data/SaveDataBoilEgg.h"
 #include "game/data/SaveDataMubbo.h"
 #include "game/data/SaveDataQuest.h"
+#include "game/data/SaveDataTheater.h"
 #include "game/data/SaveDataYokeijo.h"
+#include "game/extras/OtherScene.h"
 #include "game/extras/QuestLayer.h"
 #include "game/extras/QuestScene.h"
 #include "game/extras/QuestTutorial.h"
+#include "game/extras/TheaterScene.h"
+#include "game/extras/TheaterSelectScene.h"
 #include "game/farm/FloorDetailDialog.h"
 #include "game/farm/NiwatoriDialog.h"
 #include "game/farm/NiwatoriShopDialog.h"
@@ -37,6 +42,10 @@
 #include "game/farm/YokeijoScene.h"
 #include "game/farm/YokeijoTop.h"
 #include "game/farm/YokeijoTutorial.h"
+#include "game/minigames/miniGameTamagoResult.h"
+#include "game/minigames/miniGameTamagoScene.h"
+#include "game/minigames/miniGameTamagoTitle.h"
+#include "game/minigames/miniGameTamagooEgg.h"
 #include "game/platform/AppInterface.h"
 #include "game/pot/KaramukiScene.h"
 #include "game/pot/MubboLayer.h"
@@ -194,6 +203,8 @@ class APlayer : public PlayThrough {
   void takeTheQuestReward();
   void theHensLayWhileHoursPass();
   void buyABillBundleInTheShop();
+  void readAComic();
+  void playOneMemoryGame();
   void quitAndStartAgain();
   void everyChangeIsInTheSave();
 
@@ -519,7 +530,105 @@ void APlayer::buyABillBundleInTheShop() {
            [] { return save()->getFlg(ERead_Tuto_Shop_Init) + save()->getFlg(ERead_Tuto_Shop_Bill); });
 }
 
+void APlayer::readAComic() {
+  ASSERT_TRUE(menuBar("btn_etc"));
+  ASSERT_NE(waitFor<OtherScene>(3 * kSeconds), nullptr);
+  frames(kSeconds / 2);
+  ASSERT_TRUE(tap("other_topmenu_00"));
+  ASSERT_NE(waitFor<TheaterSelectScene>(3 * kSeconds), nullptr);
+  frames(kSeconds);
+  int episode = -1;
+  for (int e = ETheater_Max - 1; e >= 0 && episode < 0; --e)
+    if (save()->getTheater()->getTheater(static_cast<ETheater>(e))) episode = e;
+  ASSERT_GE(episode, 0) << "no comic obtained";
+  picture("play_comic_list");
+  char row[32];
+  std::snprintf(row, sizeof row, "ScrollView_comic/comic_%02d", episode);
+  ASSERT_TRUE(tap(row));
+  TheaterScene* comic = waitFor<TheaterScene>(3 * kSeconds);
+  ASSERT_NE(comic, nullptr);
+  int pages = 0;
+  for (int frame = 0; frame < 3000 && onScreen<TheaterScene>() == comic && comic->getStep() < ETheaterSeq_End;
+       ++frame) {
+    if (comic->getStep() == ETheaterSeq_Title || comic->getStep() == ETheaterSeq_Panel) {
+      if (pages == 1) picture("play_comic_panel");
+      touch(comic);
+      ++pages;
+    } else {
+      frames(1);
+    }
+  }
+  EXPECT_GT(pages, 1);
+  ASSERT_NE(waitFor<TheaterSelectScene>(5 * kSeconds), nullptr);
+  remember("the comic's new mark",
+           [episode] { return int(save()->getTheater()->getTheaterAppear(static_cast<ETheater>(episode))); });
+}
+
+void APlayer::playOneMemoryGame() {
+  ASSERT_TRUE(menuBar("btn_boil"));
+  BoilScene* boil = waitFor<BoilScene>(3 * kSeconds);
+  ASSERT_NE(boil, nullptr);
+  frames(kSeconds);
+  readNotices();  // whatever the boiling screen has to say on this visit
+  ASSERT_NE(boil->getDuck(), nullptr);
+  const char* duck =
+      driver().findByName("boil_dack_00", boil->getDuck()) ? "boil_dack_00" : "boil_dack_goma_00";
+  // With the pot empty the egg menu is open: the first touch elsewhere closes it.
+  if (!driver().tapNode(duck, boil->getDuck()).empty()) frames(kSeconds / 2);
+  ASSERT_TRUE(tap(duck, boil->getDuck()));
+  frames(kSeconds / 2);
+  readPages();  // the duck's hint, the first time
+  ASSERT_TRUE(framesUntil([] { return topmost<EntranceDialog>() != nullptr; }, 2 * kSeconds));
+  frames(kSeconds / 2);
+  picture("play_memory_entrance");
+  ASSERT_TRUE(tap("game_entrance_enter"));
+  miniGameTamagoScene* game = waitFor<miniGameTamagoScene>(5 * kSeconds);
+  ASSERT_NE(game, nullptr);
+  ASSERT_TRUE(framesUntil([game] { return !game->isWipeRunning(); }, 3 * kSeconds));
+  const int plays = save()->getMiniGameCunt();
+  ASSERT_TRUE(tap("game_title_play", game->getTitle().getLayout()));
+  ASSERT_TRUE(
+      framesUntil([game] { return game->getState() == miniGameTamagoScene::kPlaying; }, 20 * kSeconds));
+  frames(1);
+  picture("play_memory_game");
+  // The player remembers one pair, then guesses until the misses run out.
+  const auto touchEgg = [this, game](size_t i) {
+    touch(game->getEggs().at(i)->getShell());
+    frames(1);
+  };
+  bool paired = false;
+  for (int round = 0; round < 40 && game->getState() == miniGameTamagoScene::kPlaying; ++round) {
+    const std::vector<miniGameTamagooEgg*>& eggs = game->getEggs();
+    size_t a = eggs.size(), b = eggs.size();
+    for (size_t i = 0; i < eggs.size() && b == eggs.size(); ++i)
+      for (size_t j = i + 1; j < eggs.size() && b == eggs.size(); ++j)
+        if (eggs[i]->getOpen() == miniGameTamagooEgg::kClosed &&
+            eggs[j]->getOpen() == miniGameTamagooEgg::kClosed &&
+            (eggs[i]->getFace() == eggs[j]->getFace()) == !paired) {
+          a = i;
+          b = j;
+        }
+    if (b == eggs.size()) break;
+    touchEgg(a);
+    touchEgg(b);
+    paired = true;
+    frames(75);
+  }
+  ASSERT_TRUE(
+      framesUntil([game] { return game->getState() == miniGameTamagoScene::kResult; }, 20 * kSeconds));
+  frames(2 * kSeconds);
+  picture("play_memory_result");
+  EXPECT_EQ(save()->getMiniGameCunt(), plays + 1);
+  EXPECT_GT(save()->getMiniGameHiScore(), 0);
+  remember("memory games played", [] { return save()->getMiniGameCunt(); });
+  remember("the memory game's high score", [] { return save()->getMiniGameHiScore(); });
+  ASSERT_TRUE(tap("game_result_ok", game->getResult().getLayout()));
+  frames(kSeconds);
+}
+
 void APlayer::quitAndStartAgain() {
+  // What every remembered value reads as the player quits is what the next start must find.
+  for (Remembered& r : mRemembered) r.value = r.read();
   endGame();
   startGame();
   ASSERT_NE(waitFor<TitleScene>(30 * kSeconds), nullptr);
@@ -542,6 +651,7 @@ TEST_F(APlayer, MeetsTheGameFromTheFirstStartAndFindsItAllAgainAfterARestart) {
   takeTheQuestReward();
   theHensLayWhileHoursPass();
   buyABillBundleInTheShop();
+  playOneMemoryGame();
   quitAndStartAgain();
   everyChangeIsInTheSave();
 }
