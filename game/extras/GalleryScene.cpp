@@ -15,6 +15,7 @@
 #include "game/data/SaveData.h"
 #include "game/shop/GoodsDetailDialog.h"
 #include "game/shop/ShopItemDetail.h"
+#include "game/shop/ShopScene.h"
 #include "game/ui/AudioManager.h"
 #include "game/ui/DialogContent.h"
 #include "game/ui/GenericDialog.h"
@@ -31,11 +32,9 @@ constexpr const char* kWallImage = "shop_goods_img_%02d.png";
 constexpr const char* kEmpty = "empty";
 constexpr int kShopFadeZOrder = 5000;
 
-// The shop on its goods tab behind a white fade; the shop screen is not in this build yet, so the
-// gallery stays where it is.
+// The shop on its goods tab behind a white fade.
 Scene* shopGoodsScene() {
-  log("GalleryScene", "no shop screen to go to");
-  return nullptr;
+  return ShopScene::createColorFadeScene(Color3B::WHITE, 1.0f, ShopItemKinde_Goods);
 }
 }  // namespace
 

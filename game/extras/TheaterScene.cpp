@@ -18,6 +18,7 @@
 #include "game/data/SaveData.h"
 #include "game/extras/ExtrasFrame.h"
 #include "game/extras/TheaterSelectScene.h"
+#include "game/pot/PotScene.h"
 #include "game/ui/DialogContent.h"
 #include "game/ui/GenericDialog.h"
 #include "game/ui/IFActionManagerEx.h"
@@ -42,10 +43,9 @@ constexpr int kCoverZOrder = 100;
 constexpr int kTouchZOrder = 1000;
 const Color4B kCoverColor(252, 250, 246, 255);
 
-// The pot screen's main side; the pot screen is not in this build yet, so leaving for it stays here.
+// The pot screen's main side.
 Scene* potScene() {
-  log("TheaterScene", "no pot screen to go to");
-  return nullptr;
+  return PotScene::createScene(EPotType_Omote);
 }
 
 Scene* listScene() {

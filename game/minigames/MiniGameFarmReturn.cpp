@@ -1,12 +1,13 @@
 #include "game/minigames/MiniGameFarmReturn.h"
 
-#include "engine/base/Log.h"
+#include "game/app/SceneChange.h"
 #include "game/data/SaveData.h"
+#include "game/farm/YokeijoScene.h"
 #include "game/ui/AudioManager.h"
+#include "game/ui/IFGUIReader.h"
 
 void MiniGameFarmReturn::leave() {
   AudioManager::getInstance()->playBgm(static_cast<BgmType>(SaveData::getInstance()->getBGM()));
-  // The farm scene lands with its own branch: then this releases the loaders (IFGUIReader::destroyInstance)
-  // and replaces the running scene plainly by YokeijoScene::createScene(true).
-  engine::log("minigames", "the farm scene is not part of this build; staying in the mini-game");
+  IFGUIReader::destroyInstance();
+  SceneChange::replace(YokeijoScene::createScene(true));
 }

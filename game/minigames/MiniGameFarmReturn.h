@@ -4,6 +4,5 @@
 // replaces the running one without a transition.
 class MiniGameFarmReturn {
  public:
-  // Does nothing but log while the farm scene is not linked in.
   static void leave();
 };
