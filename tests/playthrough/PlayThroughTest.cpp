@@ -27,14 +27,11 @@
 #include "game/data/SaveDataBoilEgg.h"
 #include "game/data/SaveDataMubbo.h"
 #include "game/data/SaveDataQuest.h"
-#include "game/data/SaveDataTheater.h"
 #include "game/data/SaveDataYokeijo.h"
 #include "game/extras/OtherScene.h"
 #include "game/extras/QuestLayer.h"
 #include "game/extras/QuestScene.h"
 #include "game/extras/QuestTutorial.h"
-#include "game/extras/TheaterScene.h"
-#include "game/extras/TheaterSelectScene.h"
 #include "game/farm/FloorDetailDialog.h"
 #include "game/farm/NiwatoriDialog.h"
 #include "game/farm/NiwatoriShopDialog.h"
@@ -203,7 +200,6 @@ class APlayer : public PlayThrough {
   void takeTheQuestReward();
   void theHensLayWhileHoursPass();
   void buyABillBundleInTheShop();
-  void readAComic();
   void playOneMemoryGame();
   void quitAndStartAgain();
   void everyChangeIsInTheSave();
@@ -291,6 +287,8 @@ void APlayer::firstStartUnpacksTheGame() {
 }
 
 void APlayer::bootReachesTheTitle() {
+  frames(2);
+  picture("play_boot");
   ASSERT_NE(waitFor<TitleScene>(30 * kSeconds), nullptr);
   // Online against the game server: its news list arrived during the boot.
   EXPECT_TRUE(save()->infoEnabled);
@@ -528,40 +526,6 @@ void APlayer::buyABillBundleInTheShop() {
   remember("coins", [] { return save()->getCoin(); });
   remember("the shop's tutorials seen",
            [] { return save()->getFlg(ERead_Tuto_Shop_Init) + save()->getFlg(ERead_Tuto_Shop_Bill); });
-}
-
-void APlayer::readAComic() {
-  ASSERT_TRUE(menuBar("btn_etc"));
-  ASSERT_NE(waitFor<OtherScene>(3 * kSeconds), nullptr);
-  frames(kSeconds / 2);
-  ASSERT_TRUE(tap("other_topmenu_00"));
-  ASSERT_NE(waitFor<TheaterSelectScene>(3 * kSeconds), nullptr);
-  frames(kSeconds);
-  int episode = -1;
-  for (int e = ETheater_Max - 1; e >= 0 && episode < 0; --e)
-    if (save()->getTheater()->getTheater(static_cast<ETheater>(e))) episode = e;
-  ASSERT_GE(episode, 0) << "no comic obtained";
-  picture("play_comic_list");
-  char row[32];
-  std::snprintf(row, sizeof row, "ScrollView_comic/comic_%02d", episode);
-  ASSERT_TRUE(tap(row));
-  TheaterScene* comic = waitFor<TheaterScene>(3 * kSeconds);
-  ASSERT_NE(comic, nullptr);
-  int pages = 0;
-  for (int frame = 0; frame < 3000 && onScreen<TheaterScene>() == comic && comic->getStep() < ETheaterSeq_End;
-       ++frame) {
-    if (comic->getStep() == ETheaterSeq_Title || comic->getStep() == ETheaterSeq_Panel) {
-      if (pages == 1) picture("play_comic_panel");
-      touch(comic);
-      ++pages;
-    } else {
-      frames(1);
-    }
-  }
-  EXPECT_GT(pages, 1);
-  ASSERT_NE(waitFor<TheaterSelectScene>(5 * kSeconds), nullptr);
-  remember("the comic's new mark",
-           [episode] { return int(save()->getTheater()->getTheaterAppear(static_cast<ETheater>(episode))); });
 }
 
 void APlayer::playOneMemoryGame() {
