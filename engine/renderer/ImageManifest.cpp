@@ -21,6 +21,7 @@ const ShapeName kShapes[] = {
     {"box", PlaceholderHint::Shape::BOX},       {"egg", PlaceholderHint::Shape::EGG},
     {"panel", PlaceholderHint::Shape::PANEL},   {"button", PlaceholderHint::Shape::PANEL},
     {"circle", PlaceholderHint::Shape::CIRCLE}, {"bar", PlaceholderHint::Shape::BAR},
+    {"empty", PlaceholderHint::Shape::EMPTY},
 };
 
 bool parseSide(const std::string& text, int* out) {

@@ -4,7 +4,6 @@
 #include "engine/action/FadeTo.h"
 #include "engine/action/Sequence.h"
 #include "engine/base/Create.h"
-#include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/node/LayerColor.h"
 #include "engine/node/Scene.h"

@@ -7,7 +7,6 @@
 #include "engine/action/FadeOut.h"
 #include "engine/action/Sequence.h"
 #include "engine/base/Create.h"
-#include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/event/EventDispatcher.h"
 #include "engine/event/EventListenerTouchOneByOne.h"

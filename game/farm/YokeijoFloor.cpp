@@ -13,7 +13,6 @@
 #include "engine/action/RemoveSelf.h"
 #include "engine/action/Sequence.h"
 #include "engine/base/Create.h"
-#include "engine/base/Log.h"
 #include "engine/editor/Armature.h"
 #include "engine/editor/ArmatureAnimation.h"
 #include "engine/menu/Menu.h"
@@ -30,8 +29,8 @@
 #include "game/rules/NiwatoriAge.h"
 #include "game/rules/YokeijoHarvest.h"
 #include "game/rules/YokeijoLaySchedule.h"
+#include "game/shop/ShopScene.h"
 #include "game/ui/AudioManager.h"
-#include "game/ui/TopMenuScenes.h"
 #include "game/util/Random.h"
 
 using namespace engine;
@@ -91,11 +90,9 @@ constexpr NiwaSeqStep kFromHungry[] = {NiwaSeqStep_Walk, NiwaSeqStep_Dash, NiwaS
                                        NiwaSeqStep_SleepRequest};
 constexpr int kCandidates = 4;
 
-// The shop's food tab, where the food dialog sends a player without stock. The shop screen's own entry
-// for a tab is not part of this build yet, so the menu bar's shop scene stands in for it.
+// The shop's food tab, where the food dialog sends a player without stock, fading in from white.
 Scene* shopFoodTab() {
-  log("YokeijoFloor", "the shop's food tab opens as the shop's first tab");
-  return TopMenuScenes::create(ETopMenuLayerStatus_Shop);
+  return ShopScene::createColorFadeScene(Color3B::WHITE, 0.25f, ShopItemKinde_Food);
 }
 
 bool isJumping(NiwaSeqStep step) {

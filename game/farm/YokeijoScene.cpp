@@ -35,6 +35,7 @@
 #include "game/farm/YokeijoHelpDialog.h"
 #include "game/farm/YokeijoTop.h"
 #include "game/farm/YokeijoUi.h"
+#include "game/minigames/miniGameMoguraScene.h"
 #include "game/platform/GoogleAnalytics.h"
 #include "game/rules/LocalNotificationIF.h"
 #include "game/ui/AudioManager.h"
@@ -122,10 +123,8 @@ constexpr SeType kSeLoops[] = {static_cast<SeType>(0), static_cast<SeType>(33), 
 constexpr SeType kSeFloorAdded = static_cast<SeType>(37);
 constexpr SeType kSeCutin = static_cast<SeType>(39);
 
-// The mole game's scene; it is made by the mini-game folder, not part of this build yet.
 Scene* moleGameScene() {
-  log("YokeijoScene", "the mole game is not available in this build");
-  return nullptr;
+  return miniGameMoguraScene::createScene();
 }
 
 bool inside(Node* node, Touch* touch) {

@@ -1,5 +1,6 @@
 #include "game/minigames/MiniGameFarmReturn.h"
 
+#include "engine/node/Scene.h"
 #include "game/app/SceneChange.h"
 #include "game/data/SaveData.h"
 #include "game/farm/YokeijoScene.h"
@@ -8,6 +9,8 @@
 
 void MiniGameFarmReturn::leave() {
   AudioManager::getInstance()->playBgm(static_cast<BgmType>(SaveData::getInstance()->getBGM()));
+  engine::Scene* farm = YokeijoScene::createScene(true);
+  if (!farm) return;
   IFGUIReader::destroyInstance();
-  SceneChange::replace(YokeijoScene::createScene(true));
+  SceneChange::replace(farm);
 }

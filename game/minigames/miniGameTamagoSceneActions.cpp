@@ -77,8 +77,10 @@ GenericDialog* showDialog(const DialogData& row) {
 }  // namespace
 
 bool miniGameTamagoScene::openBoilScene() {
+  engine::Scene* next = BoilScene::createScene(0, true);
+  if (!next) return false;
   IFGUIReader::destroyInstance();
-  SceneChange::replace(BoilScene::createScene(0, true));
+  SceneChange::replace(next);
   return true;
 }
 

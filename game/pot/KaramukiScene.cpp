@@ -80,7 +80,7 @@ const char* const kInside[2][4] = {
     {"egg_naka_00.png", "egg_naka_02.png", "egg_naka_03.png", "egg_naka_01.png"},
     {"kusa_egg_naka_00.png", "kusa_egg_naka_02.png", "egg_naka_03.png", "kusa_egg_naka_01.png"},
 };
-// The one rare character of the main set drawn with the ordinary inside.
+// The one rare character drawn with the inside of rarity 1, in either set.
 constexpr int kPlainInsideRare = 83;
 
 using Step = void (KaramukiScene::*)();
@@ -187,9 +187,9 @@ void KaramukiScene::initLayer() {
   mShadowLayer->addChild(shade);
   addChild(mShadowLayer, 7);
 
-  const int rareRow = rare >= 0 && rare <= kRare ? rare : 0;
+  int rareRow = rare >= 0 && rare <= kRare ? rare : 0;
+  if (rare == kRare && mEggCopy.getMubbo() == kPlainInsideRare) rareRow = 1;
   const char* inside = kInside[mHiddenSet][rareRow];
-  if (!mHiddenSet && rare == kRare && mEggCopy.getMubbo() == kPlainInsideRare) inside = "egg_naka_02.png";
   mInsideSprite = Sprite::create(inside);
   mInsideSprite->setAnchorPoint(Vec2(0.5f, 0.15f));
   mInsideSprite->setPosition(320, 430);
@@ -485,9 +485,8 @@ void KaramukiScene::step12() {
 
 void KaramukiScene::step13() {
   if (--mCounter >= 0) return;
-  showBonus();
   mCounter = 0;
-  mStep = 14;
+  mStep = showBonus() ? 14 : 15;
 }
 
 void KaramukiScene::step15() {
@@ -577,8 +576,7 @@ void KaramukiScene::goPotScene(EPotType side) {
 void KaramukiScene::goTheaterScene(int kind) {
   mExit = Exit::Theater;
   mExitArg = kind;
-  SceneChange::crossFade(TheaterScene::createScene(static_cast<ETheater>(kind), static_cast<ETheaterSeq>(1)),
-                         1.0f);
+  SceneChange::crossFade(TheaterScene::createScene(static_cast<ETheater>(kind), ETheaterSeq_Title), 1.0f);
 }
 
 int KaramukiScene::getAnimSeqCounter() const {

@@ -103,7 +103,8 @@ class KaramukiScene : public BaseLayer, public PlatformIF::TweetCallback, public
   void chooseModes();
   void initLayer();
   void initLayer2();
-  void showBonus();
+  // The bill-bonus window; false when its layout has no OK button, so the reward goes on at once.
+  bool showBonus();
   bool checkQuest();
 
   // The pot events the reward opens: a pot completed, the first hidden pot, a new pot.

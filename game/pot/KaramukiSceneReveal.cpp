@@ -392,7 +392,7 @@ void KaramukiScene::initLayer2() {
   }
 }
 
-void KaramukiScene::showBonus() {
+bool KaramukiScene::showBonus() {
   const Size window = Director::getInstance()->getWinSize();
   SaveData* save = SaveData::getInstance();
   Layer* layer = Layer::create();
@@ -400,6 +400,7 @@ void KaramukiScene::showBonus() {
   addChild(layer, 12);
   layer->addChild(LayerColor::create(Color4B(0, 0, 0, 128), window.width, window.height), -1);
   ui::Widget* layout = IFGUIReader::getInstance()->widgetFromJsonFile(kBonusLayout);
+  bool closable = false;
   if (layout) {
     layer->addChild(layout);
     if (Node* anchor = layout->getChildByName("Label_6")) {
@@ -417,6 +418,7 @@ void KaramukiScene::showBonus() {
     for (const char* name : {"get_effect", "billget_bill", "billget_text"})
       timelines->playActionByName(kBonusTimelines, name);
     if (auto* ok = dynamic_cast<ui::Widget*>(layout->getChildByName("ok_button"))) {
+      closable = true;
       ok->addTouchEventListener([this](Ref*, ui::Widget::TouchEventType type) {
         if (type != ui::Widget::TouchEventType::ENDED || mStep != 14) return;
         AudioManager::getInstance()->playSe(kSeDecide);
@@ -457,6 +459,9 @@ void KaramukiScene::showBonus() {
                                          EaseIn::create(MoveTo::create(0.3f, Vec2(-386, kPlateY)), 2),
                                          CallFunc::create(billIn)));
   AudioManager::getInstance()->playSe(kSeBonus);
+  // Without its OK button the window could never close: the bills still show on their plate.
+  if (!closable) layer->setVisible(false);
+  return closable;
 }
 
 bool KaramukiScene::checkQuest() {

@@ -10,6 +10,7 @@
 #include "game/ui/AudioManager.h"
 #include "game/ui/DialogContent.h"
 #include "game/ui/GenericDialog.h"
+#include "game/ui/TopMenuLayer.h"
 
 namespace {
 constexpr SeType kSeBought = static_cast<SeType>(12);
@@ -20,6 +21,12 @@ const DialogData* boughtNotice(PlatformIF::EPurchaseProduct product) {
       &DialogContent::kBills100Bought, &DialogContent::kBills250Bought, &DialogContent::kBills700Bought,
       &DialogContent::kBills1000Bought};
   return product >= 0 && product < PlatformIF::EPurchaseProduct_Max ? kNotices[product] : nullptr;
+}
+
+// Every menu bar under the node shows the bills held now.
+void refreshBillCounters(engine::Node* node) {
+  if (auto* bar = dynamic_cast<TopMenuLayer*>(node)) bar->updateBill();
+  for (engine::Node* child : node->getChildren()) refreshBillCounters(child);
 }
 
 // The product kind of an id; EPurchaseProduct_Max when the id is none of them.
@@ -65,16 +72,17 @@ void ShopPurchase::clearListener(PlatformIF::PurchaseCallback* listener) {
 }
 
 void ShopPurchase::onPurchaseFinised(const std::string& productId, PlatformIF::EPurchaseResult result) {
-  if (!isPending() || productId != mPending) {
-    engine::log("shop", "a purchase answer for %s that was not asked for is ignored", productId.c_str());
-    return;
-  }
+  // The store lets go of a request with its first answer, so nothing stays pending after any answer.
+  const bool asked = isPending() && productId == mPending;
   mPending.clear();
   const PlatformIF::EPurchaseProduct kind = productKind(productId);
-  if (result == PlatformIF::EPurchaseResult_Bought && kind != PlatformIF::EPurchaseProduct_Max) {
+  if (!asked) {
+    engine::log("shop", "a purchase answer for %s that was not asked for is ignored", productId.c_str());
+  } else if (result == PlatformIF::EPurchaseResult_Bought && kind != PlatformIF::EPurchaseProduct_Max) {
     SaveData* save = SaveData::getInstance();
     save->addMoney(PlatformIF::PurchaseProduct::get(kind).bills);
     save->SaveDataDoIfFlag();
+    if (engine::Scene* scene = engine::Director::getInstance()->getRunningScene()) refreshBillCounters(scene);
     queueNotice(*boughtNotice(kind), true);
   } else if (result == PlatformIF::EPurchaseResult_NotBought) {
     queueNotice(DialogContent::kPurchaseFailed, false);

@@ -30,8 +30,9 @@ class ShopPurchase : public PlatformIF::PurchaseCallback {
   void setListener(PlatformIF::PurchaseCallback* listener) { mListener = listener; }
   void clearListener(PlatformIF::PurchaseCallback* listener);
 
-  // Result 0 for the pending product: the bundle's bills are added and saved, then its dialog is queued.
-  // Result 1: the failure dialog. Answers for another product change nothing.
+  // Result 0 for the pending product: the bundle's bills are added and saved, the menu bars on screen
+  // show them and its dialog is queued. Result 1: the failure dialog. An answer for another product
+  // credits nothing; any answer ends the pending request, as the store has let go of it.
   void onPurchaseFinised(const std::string& productId, PlatformIF::EPurchaseResult result) override;
 
   // Forgets the pending request and the listener (between tests).

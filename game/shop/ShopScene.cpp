@@ -23,6 +23,7 @@
 #include "game/data/SaveData.h"
 #include "game/platform/GoogleAnalytics.h"
 #include "game/platform/TapjoyIF.h"
+#include "game/rules/OfferWallCredit.h"
 #include "game/shop/DetailDialog.h"
 #include "game/shop/ShopItemDetail.h"
 #include "game/shop/ShopPurchase.h"
@@ -53,8 +54,10 @@ constexpr int kOverlayZOrder = 11;
 constexpr int kLayoutZOrder = 1;
 constexpr int kCatcherZOrder = 10;
 constexpr int kBlockerZOrder = 5000;
+// A hidden pot's price sits under its panel's marks.
+constexpr int kUraPotPriceZOrder = 4;
 // The tabs sit just above the menu bar's buttons.
-constexpr float kTabX = 87, kTabStep = 116, kTabY = 280;
+constexpr float kTabX = 87, kTabStep = 116, kTabY = 180;
 constexpr float kOfferChance = 0.1f;
 constexpr float kOfferSeconds = 0.4f;
 constexpr float kPanelRemoveDelay = 0.25f;
@@ -366,7 +369,9 @@ void ShopScene::setMenuScrollViewController(Widget* layout, ui::ScrollView* view
 
   auto* listener = EventListenerTouchOneByOne::create();
   listener->setSwallowTouches(false);
-  listener->onTouchBegan = [this, kind](Touch* touch, Event* event) {
+  // Hidden layouts still hear touches: only the list on screen follows them and counts the moves.
+  listener->onTouchBegan = [this, kind, layout](Touch* touch, Event* event) {
+    if (mShown != layout) return false;
     mScrolls[kind]->onTouchBegan(touch, event);
     mDragged = false;
     mMoveCount = 0;
@@ -605,7 +610,10 @@ Widget* ShopScene::createUraPotLayout() {
     owned->setVisible(stocked && save->getUraPot(static_cast<EItemUraPot>(pot)));
     panel->getChildByName("shop_money_bill")->setVisible(stocked && pot > 0);
     panel->getChildByName("muryou")->setVisible(pot == 0 && stocked);
-    if (stocked && pot > 0) addStockAndPrice(button, ShopItemKinde_UraPot, pot, 0, false, nullptr);
+    if (stocked && pot > 0) {
+      addStockAndPrice(button, ShopItemKinde_UraPot, pot, 0, false, nullptr);
+      if (Node* price = panel->getChildByName("price")) price->setLocalZOrder(kUraPotPriceZOrder);
+    }
     // Out of stock it looks disabled but still takes the touch, to say when it comes.
     button->setBright(stocked);
     addButtonTouchEventListener(button, ShopItemKinde_UraPot);
@@ -683,18 +691,6 @@ void ShopScene::refreshMoneyPanel() {
     bills->setString(std::to_string(save->getMoney()));
 }
 
-int ShopScene::creditOfferWallBills() {
-  SaveData* save = SaveData::getInstance();
-  const int pending = save->getTapjoyMoney();
-  const int room = SaveData::kMoneyMax - save->getMoney();
-  const int credit = pending < room ? pending : room;
-  if (credit <= 0) return 0;
-  save->addMoney(credit);
-  save->setTapjoyMoney(pending - credit);
-  save->SaveDataDoIfFlag();
-  return credit;
-}
-
 void ShopScene::creditPendingAtEntry() {
   const Size win = Director::getInstance()->getWinSize();
   mEntryBlocker = Node::create();
@@ -723,10 +719,10 @@ void ShopScene::creditPendingAtEntry() {
 }
 
 GenericDialog* ShopScene::creditAndShowOfferWallBills() {
-  const int credited = creditOfferWallBills();
+  const int credited = OfferWallCredit::creditPending();
   mTopMenu->updateBill();
-  AudioManager::getInstance()->playSe(kSeCredit);
   if (credited <= 0) return nullptr;
+  AudioManager::getInstance()->playSe(kSeCredit);
   GenericDialog* dialog = GenericDialog::create(DialogContent::kOfferWallBills);
   if (!dialog) return nullptr;
   dialog->replaceMessage("%d", std::to_string(credited));

@@ -117,9 +117,6 @@ class ShopScene : public BaseLayer, public PlatformIF::PurchaseCallback, public 
   void tapjoyFinished() override;
   void onTapjoyFinished(int points) override;
 
-  // Adds what fits of the pending offer-wall bills to the bills held, saves, and returns the amount.
-  static int creditOfferWallBills();
-
   ShopItemKinde getShownKind() const;
   engine::ui::Widget* getLayout(ShopItemKinde kind) const;
   TopMenuLayer* getTopMenu() const { return mTopMenu; }

@@ -34,9 +34,10 @@ TEST(ImageManifest, ReadsEntriesAndSkipsMalformedLinesNamingThem) {
       "colour2.png 10 10 #ggg000 box\n"
       "shape.png 10 10 #ffffff star\n"
       "egg_nama_00.png 1 1 #000000 box\n"
-      "gauge.png 300 24 #40c040 bar\n",
+      "gauge.png 300 24 #40c040 bar\n"
+      "spacer.png 640 100 #000000 empty\n",
       "test.manifest");
-  ASSERT_EQ(manifest.entries().size(), 3u);
+  ASSERT_EQ(manifest.entries().size(), 4u);
   const ImageManifest::Entry* ad = manifest.find("common/ad/ad_empty_00.png");
   ASSERT_NE(ad, nullptr);
   EXPECT_EQ(ad->width, 640);
@@ -47,6 +48,7 @@ TEST(ImageManifest, ReadsEntriesAndSkipsMalformedLinesNamingThem) {
   EXPECT_EQ(egg->hint, (PlaceholderHint{Shape::EGG, Color3B(0xff, 0xf0, 0xd0)}));
   EXPECT_EQ(egg->width, 120);
   EXPECT_EQ(manifest.find("gauge.png")->hint.shape, Shape::BAR);
+  EXPECT_EQ(manifest.find("spacer.png")->hint.shape, Shape::EMPTY);
 
   const std::vector<std::string> skipped = {
       "test.manifest:5:", "test.manifest:6:",  "test.manifest:7:",  "test.manifest:8:",

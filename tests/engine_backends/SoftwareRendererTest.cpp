@@ -314,14 +314,15 @@ TEST_F(SoftwareRendererTest, MissingImagesAreDrawnByTheirManifestHint) {
   ImageManifest::getInstance()->loadString(
       "box.png 160 200 #ff0000 box\n"
       "egg_nama_00.png 160 200 #00ff00 egg\n"
-      "btn_ok.png 160 200 #0000ff button\n",
+      "btn_ok.png 160 200 #0000ff button\n"
+      "ad_empty_00.png 160 200 #ffffff empty\n",
       "m");
   Scene* scene = Scene::create();
   scene->addChild(LayerColor::create(Color4B(0, 0, 0, 255)));
-  const char* names[] = {"box.png", "egg_nama_00.png", "btn_ok.png"};
-  for (int i = 0; i < 3; ++i) {
+  const char* names[] = {"box.png", "egg_nama_00.png", "btn_ok.png", "ad_empty_00.png"};
+  for (int i = 0; i < 4; ++i) {
     Sprite* sprite = Sprite::create(names[i]);
-    sprite->setPosition(120 + 200 * i, 300);
+    sprite->setPosition(120 + 200 * (i % 3), 300 + 400 * (i / 3));
     scene->addChild(sprite);
   }
   Director::getInstance()->runWithScene(scene);
@@ -331,7 +332,7 @@ TEST_F(SoftwareRendererTest, MissingImagesAreDrawnByTheirManifestHint) {
   // Design points (fractions of sprite i's 160 x 200 box from its bottom left) to the half-scale frame.
   const Framebuffer& frame = renderer->getFrame();
   auto at = [&frame](int i, float fx, float fy) {
-    const float x = 40 + 200 * i + fx * 160, y = 200 + fy * 200;
+    const float x = 40 + 200 * (i % 3) + fx * 160, y = 200 + 400 * (i / 3) + fy * 200;
     const int px = static_cast<int>(x / 2), py = static_cast<int>((1136 - y) / 2);
     const uint8_t* p = &frame.pixels()[(py * frame.width() + px) * 4];
     return std::vector<int>{p[0], p[1], p[2]};
@@ -347,6 +348,8 @@ TEST_F(SoftwareRendererTest, MissingImagesAreDrawnByTheirManifestHint) {
   // An egg is wider below its middle than above.
   EXPECT_EQ(at(1, 0.85f, 0.15f), (std::vector<int>{0, 150, 0}));
   EXPECT_EQ(at(1, 0.85f, 0.85f), black);
+  // An empty picture draws nothing, not even its name.
+  for (float f : {0.1f, 0.5f, 0.9f}) EXPECT_EQ(at(3, f, f), black);
 }
 
 // Bands split the frame across threads; any thread count gives the same bytes, in the frame and in render

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
+#include <string>
 #include <vector>
 
+#include "engine/node/Sprite.h"
+#include "engine/renderer/Texture2D.h"
 #include "engine/testing/SceneTestDriver.h"
 #include "game/pot/KaramukiScene.h"
 #include "game/pot/ShellSprite.h"
@@ -200,6 +204,43 @@ TEST_F(KaramukiPeelTest, AFingerMovingFarAcrossTheEggSwingsItTheOtherWayAndBack)
   step(5);
   EXPECT_LT(egg->getRotation(), 0) << "back to the left, measured from where the swing began";
   driver().touchUp(engine::Vec2(220, 700));
+}
+
+TEST_F(KaramukiPeelTest, TheInsideAndTheShellFollowTheSetTheRarityAndTheKind) {
+  const struct {
+    const char* name;
+    int kind;
+    EEggState state;
+    int mubbo;
+    const char* inside;
+    const char* shell;
+  } kCases[] = {
+      {"main, rarity 0", 4, EEggState_Just, 0, "egg_naka_00.png", "kara_normal_04.png"},
+      {"main, rarity 1", 2, EEggState_Just, 67, "egg_naka_02.png", "kara_normal_02.png"},
+      {"main, rarity 3", 2, EEggState_Just, 12, "egg_naka_01.png", "kara_rare_02.png"},
+      {"main, character 83", 9, EEggState_Just, 83, "egg_naka_02.png", "kara_rare_00.png"},
+      {"hidden, rarity 0", 7, EEggState_Kusa, 0, "kusa_egg_naka_00.png", "kusa_kara_00.png"},
+      {"hidden, rarity 3", 1, EEggState_Kusa, 12, "kusa_egg_naka_01.png", "kusa_kara_01.png"},
+      {"hidden, rarity 3 of kind 7", 7, EEggState_Kusa, 12, "kusa_egg_naka_01.png", "kusa_kara_00.png"},
+      {"hidden, character 83", 1, EEggState_Kusa, 83, "kusa_egg_naka_02.png", "kusa_kara_01.png"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    KaramukiScene* screen = open(c.kind, c.state, c.mubbo);
+    ASSERT_NE(screen, nullptr);
+    std::multiset<std::string> pictures;
+    std::function<void(engine::Node*)> collect = [&](engine::Node* node) {
+      if (auto* sprite = dynamic_cast<engine::Sprite*>(node); sprite && sprite->getTexture()) {
+        const std::string& path = sprite->getTexture()->getPath();
+        pictures.insert(path.substr(path.find_last_of('/') + 1));
+      }
+      for (engine::Node* child : node->getChildren()) collect(child);
+    };
+    collect(screen);
+    EXPECT_EQ(pictures.count(c.inside), 1u);
+    EXPECT_EQ(pictures.count(c.shell), static_cast<size_t>(ShellSprite::kPieceCount));
+    freshGame();
+  }
 }
 
 TEST_F(KaramukiPeelTest, GalleryShellIntactAndHalfPeeled) {

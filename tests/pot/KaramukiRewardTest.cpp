@@ -6,6 +6,7 @@
 
 #include "engine/audio/RecordingAudioDevice.h"
 #include "engine/node/Scene.h"
+#include "engine/platform/FileUtils.h"
 #include "game/boil/BoilEgg.h"
 #include "game/boil/BoilEggHatch.h"
 #include "game/data/ParameterMubboData.h"
@@ -20,6 +21,7 @@
 #include "game/ui/SnsUtils.h"
 #include "tests/pot/KaramukiFixture.h"
 #include "tests/support/GameClock.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -234,6 +236,25 @@ TEST_F(KaramukiRewardTest, AKillRightAfterTheRewardKeepsAllOfItAndOneBeforeKeeps
   EXPECT_EQ(save()->getMubbo()[2]->getHoldrNum(), 9);
   EXPECT_EQ(save()->getBoilEgg().size(), 1u);
   EXPECT_EQ(save()->getKaramukiNum(), 1);
+}
+
+TEST_F(KaramukiRewardTest, ABillWindowThatCannotBeLoadedDoesNotHoldTheRewardBack) {
+  TempDir broken;
+  broken.write(KaramukiScene::kBonusLayout, "not a layout");
+  engine::FileUtils* files = engine::FileUtils::getInstance();
+  const std::vector<std::string> paths = files->getSearchPaths();
+  std::vector<std::string> first = {broken.path()};
+  first.insert(first.end(), paths.begin(), paths.end());
+  files->setSearchPaths(first);
+  save()->setMoney(3);
+  KaramukiScene* screen = openHeld(EEggState_Just, 2, 9);
+  const bool rewarded = bombToReward(screen);
+  files->setSearchPaths(paths);
+  ASSERT_TRUE(rewarded);
+  EXPECT_GE(screen->getStep(), 16);
+  reload();
+  EXPECT_EQ(save()->getMoney(), 3 + 1);
+  EXPECT_EQ(save()->getMubbo()[2]->getHoldrNum(), 10);
 }
 
 TEST_F(KaramukiRewardTest, SharingWorksAgainAfterEachAnswerAndAnAnswerAfterTheScreenHasGoneIsDropped) {

@@ -2,9 +2,11 @@
 
 #include <string>
 
+#include "engine/node/Label.h"
 #include "engine/node/Layer.h"
 #include "engine/ui/Widget.h"
 #include "game/platform/PurchaseProduct.h"
+#include "game/ui/TopMenuLayer.h"
 #include "tests/shop/ShopSceneFixture.h"
 
 namespace {
@@ -93,9 +95,14 @@ TEST_F(ShopRealMoneyTest, ABundleIsCreditedOnceWhereverItsAnswerArrivesAndRefuse
                         std::string("requestPurchase|") +
                             PlatformIF::PurchaseProduct::get(PlatformIF::EPurchaseProduct_250).productId));
 
+    TopMenuLayer* otherBar = nullptr;
     if (c.where == kAfterLeaving) {
       engine::Scene* other = engine::Scene::create();
-      other->addChild(engine::Layer::create());
+      engine::Layer* layer = engine::Layer::create();
+      otherBar = TopMenuLayer::create(nullptr, ETopMenuLayerStatus_Boil, true);
+      ASSERT_NE(otherBar, nullptr);
+      layer->addChild(otherBar);
+      other->addChild(layer);
       engine::Director::getInstance()->replaceScene(other);
       step(2);
     }
@@ -107,16 +114,29 @@ TEST_F(ShopRealMoneyTest, ABundleIsCreditedOnceWhereverItsAnswerArrivesAndRefuse
     }
     if (c.where == kTwice) answerFromJava(c.product, 0);
     // Credited and written before any frame: a process ending now keeps the bills.
+    if (otherBar) {
+      EXPECT_EQ(otherBar->getBillLabel()->getString(), std::to_string(c.billsAfter));
+    }
     EXPECT_EQ(storedBills(), c.billsAfter);
     step(2);
     EXPECT_EQ(message(), c.message);
-    if (c.where != kAfterLeaving) {
-      EXPECT_EQ(bundleRow(shop, "bill_02")->isBright(), c.where != kOtherProduct);
-    }
     if (c.message[0]) {
+      stepSeconds(0.5f);
       ASSERT_TRUE(answer());
     }
     EXPECT_EQ(save()->getMoney(), c.billsAfter);
+    // Whatever the answer, the store is done with the request: the rows take a new one, also in the
+    // shop opened again after it came.
+    if (c.where == kAfterLeaving) {
+      shop = openShop(ShopItemKinde_Bill);
+      ASSERT_NE(shop, nullptr);
+    }
+    EXPECT_TRUE(bundleRow(shop, "bill_02")->isBright());
+    ASSERT_TRUE(tapItem(shop, ShopItemKinde_Bill, "bill_02"));
+    EXPECT_TRUE(called(JvmHarness::takeLog(),
+                       std::string("requestPurchase|") +
+                           PlatformIF::PurchaseProduct::get(PlatformIF::EPurchaseProduct_250).productId));
+    JvmHarness::discardAnswers();
   }
 }
 

@@ -102,6 +102,11 @@ TEST_F(ShopSceneTest, ADragOfMoreThanFiveMovesNeverBuys) {
     SCOPED_TRACE(moves);
     ShopScene* shop = openShop(ShopItemKinde_Food);
     ASSERT_NE(shop, nullptr);
+    // Lists built earlier and hidden again count nothing.
+    ASSERT_TRUE(tap("tub01", shop->getTabMenu()));
+    ASSERT_TRUE(tap("tub02", shop->getTabMenu()));
+    ASSERT_TRUE(tap("tub00", shop->getTabMenu()));
+    step();
     std::vector<engine::Vec2> offsets;
     for (int i = 1; i <= moves; ++i) offsets.emplace_back(static_cast<float>(i), 0.0f);
     ASSERT_TRUE(drag("esa_05/shop_itembg", offsets, 1, shop->getLayout(ShopItemKinde_Food)));
@@ -116,16 +121,24 @@ TEST_F(ShopSceneTest, PendingOfferWallBillsAreCreditedUpToTheCapBeforeTheShopTak
     int held;
     int pending;
     int credited;
-  } kCases[] = {{100, 12, 12}, {9995, 12, 4}};
+  } kCases[] = {{100, 12, 12}, {9995, 12, 4}, {9999, 12, 0}};
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.held);
     save()->setMoney(c.held);
     save()->setTapjoyMoney(c.pending);
     storage.writes = 0;
+    takeEffects();
     ShopScene* shop = openShop(ShopItemKinde_Bill);
     ASSERT_NE(shop, nullptr);
-    ASSERT_NE(shop->getEntryBlocker(), nullptr);
+    ASSERT_EQ(shop->getEntryBlocker() != nullptr, c.credited > 0);
     stepSeconds(0.3f);
+    EXPECT_EQ(count(takeEffects(), static_cast<SeType>(12)), c.credited > 0 ? 1 : 0);
+    if (c.credited == 0) {
+      // Nothing fits: no credit, no dialog, the bills stay pending and the shop takes touches.
+      EXPECT_EQ(message(), "");
+      EXPECT_EQ(save()->getTapjoyMoney(), c.pending);
+      continue;
+    }
     EXPECT_EQ(message(), "<red>札束" + std::to_string(c.credited) + "を獲得しました！");
     EXPECT_EQ(save()->getMoney(), c.held + c.credited);
     EXPECT_EQ(save()->getTapjoyMoney(), c.pending - c.credited);

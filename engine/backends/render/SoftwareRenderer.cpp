@@ -91,6 +91,7 @@ std::vector<Vec2> placeholderOutline(PlaceholderHint::Shape shape, float w, floa
     case PlaceholderHint::Shape::BAR:
       return roundedOutline(w, h, std::min(w, h) / 2);
     case PlaceholderHint::Shape::BOX:
+    case PlaceholderHint::Shape::EMPTY:
       break;
   }
   return {Vec2(0, 0), Vec2(w, 0), Vec2(w, h), Vec2(0, h)};
@@ -186,6 +187,8 @@ std::shared_ptr<const SourceImage> SoftwareRenderer::sourceOf(const Texture2D& t
 
 void SoftwareRenderer::drawPlaceholder(const std::string& name, const PlaceholderHint& hint, const Size& size,
                                        const AffineTransform& transform, const Color4B& color) {
+  // A picture that only takes space (the banner's stand-in) is transparent.
+  if (hint.shape == PlaceholderHint::Shape::EMPTY) return;
   const Color4B tint(static_cast<uint8_t>(color.r * hint.colour.r / 255),
                      static_cast<uint8_t>(color.g * hint.colour.g / 255),
                      static_cast<uint8_t>(color.b * hint.colour.b / 255), color.a);
