@@ -24,7 +24,7 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
-constexpr int kLanes = 4;
+constexpr int kLanes = 8;
 constexpr const char* kFilter = "--gtest_filter=APlayer.*";
 
 int environmentNumber(const char* name, int fallback) {
@@ -73,10 +73,19 @@ struct Lane {
     std::ifstream in(logFile());
     std::string found = WIFSIGNALED(status) ? " signal " + std::to_string(WTERMSIG(status))
                                             : " exit " + std::to_string(WEXITSTATUS(status));
-    for (std::string line; std::getline(in, line);)
-      if (line.find("Failure") != std::string::npos || line.find("FAILED") != std::string::npos ||
-          line.find("Expected") != std::string::npos || line.find("Which is") != std::string::npos)
+    std::vector<std::string> tail;
+    bool any = false;
+    for (std::string line; std::getline(in, line);) {
+      if (line.find("Failure") != std::string::npos || line.find("Expected") != std::string::npos ||
+          line.find("Which is") != std::string::npos || line.find("Value of") != std::string::npos) {
         found += "\n    " + line;
+        any = true;
+      }
+      tail.push_back(line);
+      if (tail.size() > 12) tail.erase(tail.begin());
+    }
+    if (!any)
+      for (const std::string& line : tail) found += "\n    | " + line;
     return found;
   }
 

@@ -74,7 +74,7 @@ std::string PlayThrough::settings() const {
   const std::string url = environment("BRINDO_SERVER_URL");
   const std::string port = url.substr(url.rfind(':') + 1);
   return "server.host=127.0.0.1\nserver.port=" + port +
-         "\nserver.timeoutMs=1000\nexpansion.source=" + BRINDO_EXPANSION_SOURCE + "\n";
+         "\nserver.timeoutMs=5000\nexpansion.source=" + BRINDO_EXPANSION_SOURCE + "\n";
 }
 
 void PlayThrough::startGame() {

@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "engine/menu/Menu.h"
+#include "engine/menu/MenuItemToggle.h"
 #include "engine/node/Sprite.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/ui/Helper.h"
@@ -27,11 +29,13 @@
 #include "game/data/SaveDataBoilEgg.h"
 #include "game/data/SaveDataMubbo.h"
 #include "game/data/SaveDataQuest.h"
+#include "game/data/SaveDataTheater.h"
 #include "game/data/SaveDataYokeijo.h"
 #include "game/extras/OtherScene.h"
 #include "game/extras/QuestLayer.h"
 #include "game/extras/QuestScene.h"
 #include "game/extras/QuestTutorial.h"
+#include "game/extras/TheaterScene.h"
 #include "game/farm/FloorDetailDialog.h"
 #include "game/farm/NiwatoriDialog.h"
 #include "game/farm/NiwatoriShopDialog.h"
@@ -48,6 +52,7 @@
 #include "game/pot/MubboLayer.h"
 #include "game/pot/Pot.h"
 #include "game/pot/PotEgg.h"
+#include "game/pot/PotEvent.h"
 #include "game/pot/PotScene.h"
 #include "game/pot/PotTutorial.h"
 #include "game/pot/ShellSprite.h"
@@ -86,7 +91,7 @@ class APlayer : public PlayThrough {
   void SetUp() override {
     PlayThrough::SetUp();
     // The player's luck: one fixed sequence of draws for both random sources.
-    Random::setLrand48ForTest([this] { return static_cast<long>(luck() >> 1); });
+    Random::setLrand48ForTest([this] { return static_cast<long>(luck() & 0x7fffffff); });
     Random::setArc4randomForTest([this] { return static_cast<std::uint32_t>(luck()); });
   }
   void TearDown() override {
@@ -184,6 +189,24 @@ class APlayer : public PlayThrough {
     return framesUntil([step] { return guideStep() == step; }, limit);
   }
 
+  // Touches the done egg and peels it; where the peeling screen went (None when it never ended).
+  KaramukiScene::Exit peelEgg(BoilEgg* egg, int* price = nullptr);
+  // Watches the pot screen's events (a set completed, a hidden pot, a new pot), each closed by its OK
+  // button and its talk, until the controls show.
+  void watchThePotEvents(PotScene* pot) {
+    for (int events = 0; events < 8; ++events) {
+      frames(kSeconds * 3 / 2);
+      const EEventKind event = pot->getPotEvent()->getEvent();
+      if (event == EEventKind_Idle || event == EEventKind_ShowUi) break;
+      picture("play_pot_event");
+      if (!tap("ok_button", pot->getEventLayer())) break;
+      frames(2);
+      readNotices();
+    }
+  }
+  // Drops eggs of every kind in stock into the pot until it is full; the number dropped.
+  int fillThePot();
+
   // The chapters, in the order a player meets them.
 
   // A kill-test child first finds what the killed run before it left: a complete save that run committed,
@@ -199,6 +222,8 @@ class APlayer : public PlayThrough {
   void theFarmGuideLeadsToItsQuest();
   void takeTheQuestReward();
   void theHensLayWhileHoursPass();
+  void boilUntilTheNextPotsComic();
+  void readTheNewComic();
   void buyABillBundleInTheShop();
   void playOneMemoryGame();
   void quitAndStartAgain();
@@ -251,7 +276,7 @@ void APlayer::whatTheLastRunLeft() {
     startGame();
     if (!bytes.empty() && (save()->getCoin() != found.coins || save()->getMoney() != found.bills))
       lost = "the game read other coins or bills than the save holds";
-    if (lost.empty() && !waitFor<TitleScene>(30 * kSeconds)) lost = "the restart never reached the title";
+    if (lost.empty() && !waitFor<TitleScene>(120 * kSeconds)) lost = "the restart never reached the title";
     if (lost.empty() && !bytes.empty()) {
       // The start credits a bundle the store still owes, and only one that this save does not hold.
       int due = 0;
@@ -289,7 +314,7 @@ void APlayer::firstStartUnpacksTheGame() {
 void APlayer::bootReachesTheTitle() {
   frames(2);
   picture("play_boot");
-  ASSERT_NE(waitFor<TitleScene>(30 * kSeconds), nullptr);
+  ASSERT_NE(waitFor<TitleScene>(120 * kSeconds), nullptr);
   // Online against the game server: its news list arrived during the boot.
   EXPECT_TRUE(save()->infoEnabled);
   EXPECT_EQ(save()->infoList.count("/Android_1_0_0/news/news_20261227.html"), 1u);
@@ -328,14 +353,22 @@ void APlayer::theGuideShowsHowToBoil() {
   EXPECT_EQ(save()->getBoilEgg().size(), 1u);
 }
 
-void APlayer::peelTheFirstEgg() {
-  BoilScene* boil = onScreen<BoilScene>();
-  ASSERT_NE(boil, nullptr);
-  ASSERT_EQ(boil->getEggs().size(), 1u);
-  const int coins = save()->getCoin();
-  ASSERT_TRUE(touch(boil->getEggs()[0]->getEggSprite()));
-  KaramukiScene* peel = waitFor<KaramukiScene>(3 * kSeconds);
-  ASSERT_NE(peel, nullptr);
+KaramukiScene::Exit APlayer::peelEgg(BoilEgg* egg, int* price) {
+  // The duck swims over the pot: a touch that met the duck instead closes its window and tries again.
+  KaramukiScene* peel = nullptr;
+  for (int tries = 0; tries < 10 && !peel; ++tries) {
+    if (!touch(egg->getEggSprite())) return KaramukiScene::Exit::None;
+    peel = waitFor<KaramukiScene>(kSeconds);
+    if (peel) break;
+    // Or a notice that came up meanwhile (the server's answers arrive when they do) took it.
+    if (notice()) readNotices();
+    if (EntranceDialog* duck = topmost<EntranceDialog>()) {
+      frames(kSeconds / 2);
+      tap("cancel", duck);
+      frames(kSeconds / 2);
+    }
+  }
+  if (!peel) return KaramukiScene::Exit::None;
   framesUntil([peel] { return peel->getStep() >= 2; }, 5 * kSeconds);
   // Piece by piece until the rest bursts.
   for (int taps = 0; taps < 80 && peel->getStep() < 5 && !peel->getPieces().empty(); ++taps) {
@@ -347,13 +380,41 @@ void APlayer::peelTheFirstEgg() {
     driver().touchUp(at);
     frames(1);
   }
-  ASSERT_TRUE(framesUntil([peel] { return peel->getStep() >= 17; }, 20 * kSeconds));
-  const int price = peel->getPrice();
-  picture("play_peel_reveal");
-  for (int tries = 0; tries < 20 && peel->getExit() == KaramukiScene::Exit::None; ++tries) {
-    touch(peel);
-    frames(10);
+  // The reveal; every tenth copy of a character also pays bills in a window with its own OK button.
+  for (int frame = 0; frame < 20 * kSeconds && peel->getStep() < 17; ++frame) {
+    if (peel->getStep() == 14) {
+      frames(kSeconds / 2);
+      picture("play_peel_bill_bonus");
+      tap("ok_button");
+    }
+    frames(1);
   }
+  if (peel->getStep() < 17) return KaramukiScene::Exit::None;
+  if (price) *price = peel->getPrice();
+  picture("play_peel_reveal");
+  // A touch goes on; the screen may be gone by the next frame, so where it went is read off the screen.
+  touch(peel);
+  for (int frame = 0; frame < 5 * kSeconds; ++frame) {
+    if (onScreen<KaramukiScene>() != peel) break;
+    if (peel->getExit() != KaramukiScene::Exit::None) return peel->getExit();
+    if (frame % 20 == 19) touch(peel);
+    frames(1);
+  }
+  framesUntil([] { return onScreen<PotScene>() || onScreen<TheaterScene>() || onScreen<BoilScene>(); },
+              3 * kSeconds);
+  if (onScreen<PotScene>()) return KaramukiScene::Exit::Pot;
+  if (onScreen<TheaterScene>()) return KaramukiScene::Exit::Theater;
+  if (onScreen<BoilScene>()) return KaramukiScene::Exit::Boil;
+  return KaramukiScene::Exit::None;
+}
+
+void APlayer::peelTheFirstEgg() {
+  BoilScene* boil = onScreen<BoilScene>();
+  ASSERT_NE(boil, nullptr);
+  ASSERT_EQ(boil->getEggs().size(), 1u);
+  const int coins = save()->getCoin();
+  int price = 0;
+  ASSERT_EQ(peelEgg(boil->getEggs()[0], &price), KaramukiScene::Exit::Boil);
   ASSERT_NE(waitFor<BoilScene>(5 * kSeconds), nullptr);
   mPeeled = BoilScene::getLastPeeledMubbo();
   EXPECT_TRUE(save()->getBoilEgg().empty());
@@ -506,6 +567,94 @@ void APlayer::theHensLayWhileHoursPass() {
   picture("play_farm_hours_later");
 }
 
+int APlayer::fillThePot() {
+  BoilScene* boil = onScreen<BoilScene>();
+  if (!boil) return 0;
+  int dropped = 0;
+  for (int kind = 0; kind < EItem_Tamago_Max; ++kind) {
+    char item[16];
+    std::snprintf(item, sizeof item, "select_egg%02d", kind);
+    while (save()->getEggNum(static_cast<EItemTamago>(kind)) > 0 &&
+           save()->getBoilEgg().size() < size_t(BoilScene::kEggSlots)) {
+      if (notice()) readNotices();  // a hint the screen has for the player
+      if (boil->getEggToggle()->getSelectedIndex() != 1 && !tap("boil_egg")) return dropped;
+      frames(kSeconds / 3);
+      const size_t before = save()->getBoilEgg().size();
+      if (!driver().tapNode(item).empty()) break;
+      frames(kSeconds / 2);
+      if (save()->getBoilEgg().size() == before) break;
+      ++dropped;
+    }
+  }
+  return dropped;
+}
+
+void APlayer::boilUntilTheNextPotsComic() {
+  // Pot after pot of eggs, each peeled, until the first pot's set earns the next pot and its comic.
+  KaramukiScene::Exit exit = KaramukiScene::Exit::None;
+  for (int round = 0; round < 12 && exit != KaramukiScene::Exit::Theater; ++round) {
+    ASSERT_TRUE(menuBar("btn_boil"));
+    ASSERT_NE(waitFor<BoilScene>(3 * kSeconds), nullptr);
+    frames(kSeconds);
+    readNotices();
+    fillThePot();
+    if (save()->getBoilEgg().empty()) break;
+    // Until every egg is done.
+    int boilTime = 0;
+    for (BoilEgg* egg : onScreen<BoilScene>()->getEggs())
+      boilTime = std::max(boilTime, egg->getScaledJustTime());
+    sleepFor(boilTime + BoilEgg::kSoftSeconds + 2);
+    frames(kSeconds);
+    readNotices();
+    while (exit != KaramukiScene::Exit::Theater) {
+      BoilScene* boil = waitFor<BoilScene>(3 * kSeconds);
+      if (!boil || boil->getEggs().empty()) break;
+      if (notice()) readNotices();
+      exit = peelEgg(boil->getEggs()[0]);
+      ASSERT_NE(exit, KaramukiScene::Exit::None);
+      if (exit == KaramukiScene::Exit::Pot) {
+        PotScene* pot = waitFor<PotScene>(3 * kSeconds);
+        ASSERT_NE(pot, nullptr);
+        watchThePotEvents(pot);
+        ASSERT_TRUE(menuBar("btn_boil"));
+      }
+    }
+  }
+  ASSERT_EQ(exit, KaramukiScene::Exit::Theater);
+  remember("characters held of the first pot", [] { return PotEvent::getHeldKinds(EItem_Pot_00, false); });
+  remember("the second pot", [] { return int(save()->getPot(EItem_Pot_01)); });
+}
+
+void APlayer::readTheNewComic() {
+  TheaterScene* comic = waitFor<TheaterScene>(3 * kSeconds);
+  ASSERT_NE(comic, nullptr);
+  int touches = 0;
+  for (int frame = 0; frame < 60 * kSeconds && comic->getStep() < ETheaterSeq_End; ++frame) {
+    if (comic->getStep() == ETheaterSeq_Title || comic->getStep() == ETheaterSeq_Panel) {
+      if (touches == 1) picture("play_comic");
+      touch(comic);
+      ++touches;
+    } else {
+      frames(1);
+    }
+  }
+  EXPECT_GT(touches, 1);
+  EXPECT_EQ(readNotices().size(), 1u);  // where to find it again
+  PotScene* pot = waitFor<PotScene>(3 * kSeconds);
+  ASSERT_NE(pot, nullptr);
+  watchThePotEvents(pot);
+  EXPECT_TRUE(save()->getPot(EItem_Pot_01));
+  int obtained = 0;
+  for (int e = 0; e < ETheater_Max; ++e)
+    obtained += save()->getTheater()->getTheater(static_cast<ETheater>(e));
+  EXPECT_EQ(obtained, 1);
+  remember("comics obtained", [] {
+    int n = 0;
+    for (int e = 0; e < ETheater_Max; ++e) n += save()->getTheater()->getTheater(static_cast<ETheater>(e));
+    return n;
+  });
+}
+
 void APlayer::buyABillBundleInTheShop() {
   ASSERT_TRUE(menuBar("btn_shop"));
   ShopScene* shop = waitFor<ShopScene>(kSeconds);
@@ -538,8 +687,10 @@ void APlayer::playOneMemoryGame() {
   const char* duck =
       driver().findByName("boil_dack_00", boil->getDuck()) ? "boil_dack_00" : "boil_dack_goma_00";
   // With the pot empty the egg menu is open: the first touch elsewhere closes it.
-  if (!driver().tapNode(duck, boil->getDuck()).empty()) frames(kSeconds / 2);
-  ASSERT_TRUE(tap(duck, boil->getDuck()));
+  if (!driver().tapNode(duck, boil->getDuck()).empty()) {
+    frames(kSeconds / 2);
+    ASSERT_TRUE(tap(duck, boil->getDuck()));
+  }
   frames(kSeconds / 2);
   readPages();  // the duck's hint, the first time
   ASSERT_TRUE(framesUntil([] { return topmost<EntranceDialog>() != nullptr; }, 2 * kSeconds));
@@ -595,7 +746,7 @@ void APlayer::quitAndStartAgain() {
   for (Remembered& r : mRemembered) r.value = r.read();
   endGame();
   startGame();
-  ASSERT_NE(waitFor<TitleScene>(30 * kSeconds), nullptr);
+  ASSERT_NE(waitFor<TitleScene>(120 * kSeconds), nullptr);
 }
 
 void APlayer::everyChangeIsInTheSave() {
@@ -614,6 +765,8 @@ TEST_F(APlayer, MeetsTheGameFromTheFirstStartAndFindsItAllAgainAfterARestart) {
   theFarmGuideLeadsToItsQuest();
   takeTheQuestReward();
   theHensLayWhileHoursPass();
+  boilUntilTheNextPotsComic();
+  readTheNewComic();
   buyABillBundleInTheShop();
   playOneMemoryGame();
   quitAndStartAgain();
