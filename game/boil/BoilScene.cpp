@@ -34,6 +34,7 @@
 #include "engine/menu/MenuItemImage.h"
 #include "engine/menu/MenuItemToggle.h"
 #include "engine/node/Label.h"
+#include "engine/node/LayerColor.h"
 #include "engine/node/Scene.h"
 #include "engine/node/Sprite.h"
 #include "engine/node/SpriteBatchNode.h"
@@ -193,6 +194,7 @@ void fadeParts(Node* item, FiniteTimeAction* fade) {
 // Opens a column menu: each item springs 8 above its resting y and settles while it fades in.
 void popItemsIn(Menu* menu, std::map<int, float>& restY) {
   menu->setVisible(true);
+  menu->setEnabled(true);
   for (Node* child : menu->getChildren()) {
     const float y = restY[child->getTag()];
     child->stopAllActions();
@@ -245,6 +247,21 @@ void slideItemsOut(Menu* menu, float toX, float delay) {
   menu->runAction(Sequence::create(DelayTime::create(delay + 0.1f), Hide::create()));
 }
 
+// Makes the node take every touch for as long as it is on screen.
+void swallowTouches(Node* node) {
+  auto* swallow = EventListenerTouchOneByOne::create();
+  swallow->setSwallowTouches(true);
+  swallow->onTouchBegan = [](Touch*, Event*) { return true; };
+  node->getEventDispatcher()->addEventListenerWithSceneGraphPriority(swallow, node);
+}
+
+// The end of a column menu's closing: hidden and enabled again, unless it has been opened meanwhile.
+void endClosing(Menu* menu) {
+  if (menu->isEnabled()) return;
+  menu->setVisible(false);
+  menu->setEnabled(true);
+}
+
 template <class Rows>
 std::vector<DialogData> rowsOf(const Rows& rows) {
   std::vector<DialogData> out;
@@ -262,7 +279,18 @@ Scene* BoilScene::createScene(float delay, bool start) {
 }
 
 Scene* BoilScene::createColorFadeScene(const Color3B& colour, float seconds, bool start) {
-  return SceneChange::addColorFade(createScene(0, start), colour, seconds, kColorFadeZ, true);
+  Scene* scene = createScene(0, start);
+  BoilScene* layer = scene && !scene->getChildren().empty()
+                         ? dynamic_cast<BoilScene*>(scene->getChildren().front())
+                         : nullptr;
+  if (!layer) return scene;
+  // On the screen's own layer, so that a notice shown meanwhile stands above the colour and takes touches.
+  const Size win = winSize();
+  LayerColor* cover = LayerColor::create(Color4B(colour, 255), win.width, win.height);
+  swallowTouches(cover);
+  layer->addChild(cover, kColorFadeZ);
+  cover->runAction(Sequence::create(FadeOut::create(seconds), RemoveSelf::create()));
+  return scene;
 }
 
 BoilScene* BoilScene::create(float delay, bool start) {
@@ -603,10 +631,7 @@ void BoilScene::creditOfferWall() {
   // Everything waits for the notice to be answered.
   Node* block = Node::create();
   block->setContentSize(winSize());
-  auto* swallow = EventListenerTouchOneByOne::create();
-  swallow->setSwallowTouches(true);
-  swallow->onTouchBegan = [](Touch*, Event*) { return true; };
-  getEventDispatcher()->addEventListenerWithSceneGraphPriority(swallow, block);
+  swallowTouches(block);
   addChild(block, kOfferBlockZ);
   AudioManager::getInstance()->playSe(kSeCredit);
   mTopMenu->updateBill();
@@ -828,12 +853,9 @@ void BoilScene::closeEggMenu() {
   }
   dropItemsOut(mEggMenu, wait, kEggToggleY);
   mEggMenu->stopAllActions();
-  mEggMenu->runAction(Sequence::create(DelayTime::create(0.3f), CallFunc::create([this] {
-                                         mEggMenu->setVisible(false);
-                                         mEggMenu->setEnabled(true);
-                                       }),
-                                       DelayTime::create(0.2f),
-                                       CallFunc::create([this] { mEggTouchLocked = false; })));
+  mEggMenu->runAction(
+      Sequence::create(DelayTime::create(0.3f), CallFunc::create([this] { endClosing(mEggMenu); }),
+                       DelayTime::create(0.2f), CallFunc::create([this] { mEggTouchLocked = false; })));
   mRestPanel->stopAllActions();
   mRestPanel->runAction(Sequence::create(EaseBackIn::create(ScaleTo::create(0.25f, 0)), Hide::create()));
 }
@@ -868,6 +890,13 @@ void BoilScene::onClickEgg(int kind) {
   if (static_cast<int>(mEggs.size()) >= pot->getPowerEggNum()) return showPotFull();
   SaveDataBoilEgg* record = save->addBoilEgg();
   if (!record) return showPotFull();
+  // The record is whole and the stock taken before anything below can save.
+  const time64 now = Clock::now();
+  record->setKind(tamago);
+  record->setStatus(EEggState_Nama);
+  record->setInTime(now);
+  record->setNewTime(now);
+  save->delEggNum(tamago, 1);
   if (mTutorial && mTutorial->getTutoStep() == EBoilTutoStep_DropEgg) {
     mTutorial->removeArrow();
     closeEggMenu();
@@ -875,14 +904,10 @@ void BoilScene::onClickEgg(int kind) {
   }
 
   audio->playSe(kSeDecide);
-  const time64 now = Clock::now();
-  record->setKind(tamago);
-  record->setStatus(EEggState_Nama);
-  record->setInTime(now);
-  record->setNewTime(now);
   BoilEgg* egg = BoilEgg::create(record, 0);
   if (!egg) {
     save->delBoilEgg(record);
+    save->addEggNum(tamago, 1);
     return;
   }
   egg->setPosition(getEggSlotX(static_cast<int>(mEggs.size())), kEggEntryY);
@@ -892,7 +917,6 @@ void BoilScene::onClickEgg(int kind) {
     if (pot->getSaltEffect(potSalt)) egg->addPotSalt(potSalt);
   }
 
-  save->delEggNum(tamago, 1);
   refreshEggItem(kind);
   refreshSpToggle();
   PlatformIF::LocalNotificationIF::sendBoilNotification(false, false);
@@ -1192,10 +1216,8 @@ void BoilScene::closeSaltMenu() {
   AudioManager::getInstance()->playSe(kSeCancel);
   dropItemsOut(mSaltMenu, wait, kSaltToggleY);
   mSaltMenu->stopAllActions();
-  mSaltMenu->runAction(Sequence::create(DelayTime::create(0.3f), CallFunc::create([this] {
-                                          mSaltMenu->setVisible(false);
-                                          mSaltMenu->setEnabled(true);
-                                        })));
+  mSaltMenu->runAction(
+      Sequence::create(DelayTime::create(0.3f), CallFunc::create([this] { endClosing(mSaltMenu); })));
 }
 
 namespace {

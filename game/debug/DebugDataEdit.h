@@ -6,6 +6,7 @@
 // The one-step save-data edits of the two debug editors. Every change goes through SaveData and its records;
 // nothing is written until the editor closes. The farm edits free floor, chicken and egg records, so a
 // scene that holds them must not be running below the editors (the debug menu is opened as the root scene).
+// The farm edits rebuild no floor's lay plan and schedule no notifications: a debug tool accepts that.
 class DebugDataEdit {
  public:
   // The next value of a ladder: the first step above v; past the top, v itself, or the top when capAtTop.

@@ -19,7 +19,16 @@ constexpr const char* kOff = "OFF";
 // Anchor (0, 0), with the node's top-left corner at (x, y) from the top of its parent.
 void placeTopLeft(Node* node, Node* parent, float x, float y) {
   node->setAnchorPoint(Vec2::ZERO);
-  node->setPosition(Vec2(x, parent->getContentSize().height - node->getContentSize().height - y));
+  node->setPosition(
+      Vec2(x, parent->getContentSize().height - node->getContentSize().height * node->getScaleY() - y));
+}
+
+// A text longer than the room right of x is scaled down to end at the screen's edge, so that its end
+// (a switch's ON or OFF) stays readable.
+void fitWidth(Node* node, float x) {
+  const float room = Director::getInstance()->getVisibleSize().width - x;
+  const float width = node->getContentSize().width;
+  if (width > room && room > 0) node->setScale(room / width);
 }
 }  // namespace
 
@@ -39,6 +48,7 @@ MenuItemLabel* DebugMenuColumn::addItem(Menu* menu, const std::string& text, flo
                                         int z, const MenuItem::Callback& callback) {
   Label* label = Label::createWithSystemFont(text, kFont, fontSize, Size::ZERO, TextHAlignment::CENTER);
   auto* item = MenuItemLabel::create(label, callback);
+  fitWidth(item, x);
   placeTopLeft(item, menu, x, y);
   menu->addChild(item, z);
   return item;

@@ -43,7 +43,8 @@ class DebugMenuColumn {
 
   // The menu inside its scroll view, added to owner; `height` is the extent of what it will hold.
   static engine::Menu* create(engine::Node* owner, float height);
-  // A label item ("Arial", centred) with its top-left corner at (x, y), added to menu at z.
+  // A label item ("Arial", centred) with its top-left corner at (x, y), added to menu at z; a text wider
+  // than the room right of x is scaled down to fit.
   static engine::MenuItemLabel* addItem(engine::Menu* menu, const std::string& text, float fontSize, float x,
                                         float y, int z, const engine::MenuItem::Callback& callback);
   // A system-font label with its top-left corner at (x, y), added to menu.

@@ -49,8 +49,8 @@ void showLater(Node* node) {
 }
 }  // namespace
 
-bool ExtrasFrame::build(Layer* layer, bool saveOnLeave, bool start) {
-  addBackground(layer, 0);
+bool ExtrasFrame::build(Layer* layer, bool saveOnLeave, bool start, int backgroundZ) {
+  addBackground(layer, backgroundZ);
   if (!addMenu(layer, saveOnLeave, start)) return false;
   addOverlay(start);
   return true;
@@ -160,6 +160,10 @@ void ExtrasFrame::bindRow(Node* layout, ui::ScrollView* view) {
 void ExtrasFrame::update(float dt) {
   if (mMenu && SaveData::getInstance()->isAchieveQuest())
     mMenu->setVisibleExclamation(ETopMenuLayerStatus_Etc, true);
+  updateList(dt);
+}
+
+void ExtrasFrame::updateList(float dt) {
   if (mActive->getScrollView()) mActive->update(dt);
 }
 

@@ -30,10 +30,14 @@ class ExtrasFrame {
   // Where the touch catcher takes touches: the whole window, or only the list's own rectangle.
   enum class CatchArea { kWindow, kList };
 
-  // Adds the background, the menu bar and the overlay button to layer, before the screen adds its
-  // layout; false when the bar's layout cannot be loaded. With saveOnLeave the bar's own scene changes
-  // also write the save. With start false the bar plays its arrival and the overlay shows 0.3 s later.
-  bool build(engine::Layer* layer, bool saveOnLeave = false, bool start = true);
+  // The background's z order on screens that keep it behind their layout's own z order.
+  static constexpr int kBackgroundBehind = -1;
+
+  // Adds the background (at backgroundZ), the menu bar and the overlay button to layer, before the
+  // screen adds its layout; false when the bar's layout cannot be loaded. With saveOnLeave the bar's own
+  // scene changes also write the save. With start false the bar plays its arrival and the overlay shows
+  // 0.3 s later.
+  bool build(engine::Layer* layer, bool saveOnLeave = false, bool start = true, int backgroundZ = 0);
   // Only the menu bar (the extras menu itself has no overlay and no tiled background).
   bool addMenu(engine::Layer* layer, bool saveOnLeave, bool start);
   // Takes over a vertical list view (margin 218, from the top) and adds the touch catcher to layout at
@@ -47,6 +51,8 @@ class ExtrasFrame {
   void bindRow(engine::Node* layout, engine::ui::ScrollView* view);
   // One frame: the extras badge while a quest reward is pending, then the list.
   void update(float dt);
+  // One frame of the list only.
+  void updateList(float dt);
 
   // Whether the current (or last) touch dragged the list.
   bool isMoved() const { return mMoved; }

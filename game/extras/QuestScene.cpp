@@ -73,7 +73,7 @@ QuestScene::~QuestScene() {
 
 bool QuestScene::initWithStart(bool start) {
   if (!BaseLayer::init(true)) return false;
-  if (!mFrame.build(this, false, start)) return false;
+  if (!mFrame.build(this, false, start, ExtrasFrame::kBackgroundBehind)) return false;
   mFrame.setOverlayGate([this] { return !mTutorial || mTutorial->getTutoStep() >= EQuestTutoStep_End; });
   ui::Widget* layout = IFGUIReader::getInstance()->widgetFromJsonFile(kLayout);
   if (!layout) return false;
@@ -267,7 +267,8 @@ void QuestScene::updateQuestFlag() {
 }
 
 void QuestScene::update(float dt) {
-  mFrame.update(dt);
+  // The badge here follows the list's pending rewards (updateQuestFlag), not the stored flag.
+  mFrame.updateList(dt);
   if (!mTutorial) {
     if (mBack) mBack->setVisible(true);
     return;

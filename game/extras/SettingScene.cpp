@@ -57,7 +57,7 @@ SettingScene* SettingScene::create() {
 
 bool SettingScene::init() {
   if (!BaseLayer::init(true)) return false;
-  if (!mFrame.build(this, true)) return false;
+  if (!mFrame.build(this, true, true, ExtrasFrame::kBackgroundBehind)) return false;
   ui::Widget* layout = IFGUIReader::getInstance()->widgetFromJsonFile(kLayout);
   if (!layout) return false;
   addChild(layout, 0);

@@ -35,8 +35,8 @@ constexpr const char* kEndTimeline = "comic_end";
 constexpr const char* kTitle = "title";
 constexpr const char* kContents = "nakami";
 constexpr const char* kPanel = "comic_ep_%02d";
-constexpr const char* kOpeningParts[] = {"comic_list_title_00", "comic_list_numtex_00",
-                                         "comic_list_numtex_01", "comic_list_num_01", "comic_ep_00"};
+constexpr const char* kOpeningParts[] = {"comic_list_title_00", "comic_list_num_01", "comic_list_numtex_00",
+                                         "comic_list_numtex_01", "comic_ep_00"};
 constexpr const char* kStepKey = "step";
 constexpr int kCoverZOrder = 100;
 constexpr int kTouchZOrder = 1000;

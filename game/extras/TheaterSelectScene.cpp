@@ -75,7 +75,7 @@ bool TheaterSelectScene::initWithFade(bool fadeIn) {
     TheaterScene::startActionFadeOut(mCover, kCoverTime);
   else
     mCover->setVisible(false);
-  if (!mFrame.build(this)) return false;
+  if (!mFrame.build(this, false, true, ExtrasFrame::kBackgroundBehind)) return false;
 
   ui::Widget* layout = IFGUIReader::getInstance()->widgetFromJsonFile(kLayout);
   if (!layout) return false;

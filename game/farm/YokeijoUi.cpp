@@ -1,6 +1,5 @@
 #include "game/farm/YokeijoUi.h"
 
-#include <algorithm>
 #include <cstdio>
 
 #include "engine/action/EaseIn.h"
@@ -13,6 +12,7 @@
 #include "engine/node/Node.h"
 #include "engine/node/Sprite.h"
 #include "game/data/SaveData.h"
+#include "game/rules/OfferWallCredit.h"
 #include "game/ui/AudioManager.h"
 #include "game/ui/DialogContent.h"
 #include "game/ui/GenericDialog.h"
@@ -82,13 +82,8 @@ std::string YokeijoUi::minutes(time64 rest) {
 }
 
 int YokeijoUi::creditOfferWallBills(TopMenuLayer* menu) {
-  SaveData* save = SaveData::getInstance();
-  const int pending = save->getTapjoyMoney();
-  const int credit = std::max(0, std::min(pending, SaveData::kMoneyMax - save->getMoney()));
+  const int credit = OfferWallCredit::creditPending();
   if (credit == 0) return 0;
-  save->addMoney(credit);
-  save->setTapjoyMoney(pending - credit);
-  save->SaveDataDoIfFlag();
   if (menu) menu->updateBill();
   AudioManager::getInstance()->playSe(kSeCredit);
   if (GenericDialog* credited = GenericDialog::create(DialogContent::kOfferWallBills)) {

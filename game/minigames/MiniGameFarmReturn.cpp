@@ -1,6 +1,5 @@
 #include "game/minigames/MiniGameFarmReturn.h"
 
-#include "engine/node/Scene.h"
 #include "game/app/SceneChange.h"
 #include "game/data/SaveData.h"
 #include "game/farm/YokeijoScene.h"
@@ -9,8 +8,7 @@
 
 void MiniGameFarmReturn::leave() {
   AudioManager::getInstance()->playBgm(static_cast<BgmType>(SaveData::getInstance()->getBGM()));
-  engine::Scene* farm = YokeijoScene::createScene(true);
-  if (!farm) return;
+  // The loaders go before the farm is built: releasing them afterwards would take the farm's timelines.
   IFGUIReader::destroyInstance();
-  SceneChange::replace(farm);
+  SceneChange::replace(YokeijoScene::createScene(true));
 }

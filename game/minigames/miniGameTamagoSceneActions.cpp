@@ -1,6 +1,5 @@
 // The memory game's actions outside the play itself: the title's and the result's buttons, sharing, the
 // platform's answers and the quest checks after a game.
-#include <algorithm>
 
 #include "engine/action/CallFunc.h"
 #include "engine/action/FadeTo.h"
@@ -17,6 +16,7 @@
 #include "game/platform/AdvertisementIF.h"
 #include "game/platform/GoogleAnalytics.h"
 #include "game/platform/LobiIF.h"
+#include "game/rules/OfferWallCredit.h"
 #include "game/ui/AudioManager.h"
 #include "game/ui/DialogContent.h"
 #include "game/ui/GenericDialog.h"
@@ -116,7 +116,8 @@ void miniGameTamagoScene::startPlay() {
   mPlay.setStart();
   mLives = kLivesPerGame;
   mChances = kChances;
-  mChancePulsing = false;
+  // A pulse left running by the last game would keep its scale into this one.
+  stopChancePulse();
   mPlay.setOtasukeCnt(kChances);
   mStage.initGame();
   mScore.initScore(&mStage);
@@ -198,16 +199,11 @@ void miniGameTamagoScene::onOfferWallFinished() {
   GenericDialog* notice = GenericDialog::create(DialogContent::kOfferWallNotice);
   if (!notice) return;
   notice->setCallback([notice](DialogButton) {
-    SaveData* save = SaveData::getInstance();
-    const int pending = save->getTapjoyMoney();
-    if (pending <= 0) return;
+    if (SaveData::getInstance()->getTapjoyMoney() <= 0) return;
     notice->setIsCloseAction(false);
     // Only what fits under the bill cap is credited; the rest stays pending for later.
-    const int credit = std::max(0, std::min(pending, SaveData::kMoneyMax - save->getMoney()));
+    const int credit = OfferWallCredit::creditPending();
     if (credit == 0) return;
-    save->addMoney(credit);
-    save->setTapjoyMoney(pending - credit);
-    save->SaveDataDoIfFlag();
     AudioManager::getInstance()->playSe(kSeCredit);
     if (GenericDialog* credited = GenericDialog::create(DialogContent::kOfferWallBills)) {
       credited->setColor(kRed);

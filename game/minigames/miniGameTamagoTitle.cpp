@@ -42,8 +42,6 @@ constexpr float kRankY = 630;
 constexpr float kLineStep = 90;
 constexpr const char* kRankSuffix = "位";
 constexpr const char* kScoreSuffix = "てん";
-constexpr const char* kSecureScheme = "https";
-constexpr const char* kPlainScheme = "http";
 constexpr float kFade = 0.16f;
 constexpr float kHeartFadeIn = 0.5f;
 const Color3B kLabelColor(80, 48, 24);
@@ -202,12 +200,6 @@ bool miniGameTamagoTitle::parseScore(const std::string& text, int* score) {
   return true;
 }
 
-std::string miniGameTamagoTitle::iconUrl(const std::string& url) {
-  const std::string secure = std::string(kSecureScheme) + "://";
-  if (url.compare(0, secure.size(), secure) != 0) return url;
-  return kPlainScheme + url.substr(std::char_traits<char>::length(kSecureScheme));
-}
-
 Label* miniGameTamagoTitle::label(std::map<int, Label*>& labels, int slot, float x, float y, bool right) {
   if (Label* existing = find(labels, slot)) return existing;
   Label* made = Label::createWithSystemFont("", kFont, kFontSize);
@@ -249,7 +241,7 @@ void miniGameTamagoTitle::setRankingData(int slot, bool self, const std::string&
   Label* scoreLabel = label(mScoreLabels, slot, kScoreX, kRankY - offset, true);
   scoreLabel->setString(score.empty() ? "" : score + kScoreSuffix);
   scoreLabel->setVisible(true);
-  mIconQueue[slot] = iconUrl(icon);
+  mIconQueue[slot] = icon;
 }
 
 void miniGameTamagoTitle::startNextDownload() {

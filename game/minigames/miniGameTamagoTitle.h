@@ -64,8 +64,6 @@ class miniGameTamagoTitle {
   const std::string& getDownloadUrl() const { return mDownloadUrl; }
   // A ranking score text as a number: decimal digits only, 0 to the highest score. False otherwise.
   static bool parseScore(const std::string& text, int* score);
-  // The icon URL as queued: the secure scheme is fetched with the plain one.
-  static std::string iconUrl(const std::string& url);
 
  private:
   static engine::Label* find(const std::map<int, engine::Label*>& labels, int slot);

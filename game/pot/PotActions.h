@@ -12,7 +12,7 @@ class PotActions {
  public:
   // The "new" badge's pulse: up to 1.2 while rising 4, then back, forever.
   static engine::ActionInterval* newBadgePulse();
-  // A pointer's bob: down 16 and back in 0.25 s each, forever.
+  // A pointer's bob: up 16 and back in 0.25 s each, forever.
   static engine::ActionInterval* pointerBob();
   // A pulsing glow behind an event's pot: 1.7 to 2.0 and back in 0.3 s each, forever.
   static engine::ActionInterval* glowPulse();

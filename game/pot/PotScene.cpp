@@ -112,7 +112,8 @@ constexpr float kReviewChance = 0.1f;
 constexpr float kShareChance = 0.05f;
 constexpr SeType kSeBill = static_cast<SeType>(12);
 constexpr SeType kSeEvent = static_cast<SeType>(39);
-constexpr SeType kSeNone = static_cast<SeType>(0);
+// The use question answers with sound effect 0.
+constexpr SeType kSeUseAnswer = static_cast<SeType>(0);
 // The last pot the game has; paging on from it announces updates.
 constexpr int kPotCount = 6;
 constexpr int kPresentRow = 4;
@@ -487,7 +488,7 @@ void PotScene::finishEventStep() {
 void PotScene::updateEventComp(EPotType side) {
   switch (mEventStep) {
     case 0: {
-      changeEventPot(PotEvent::boilingPot(), side);
+      showEventPot(PotEvent::boilingPot(), side);
       mCurrentPot->setPlaying(false);
       const Size win = winSize();
       if (mCompLayer) mCompLayer->removeFromParent();
@@ -495,24 +496,27 @@ void PotScene::updateEventComp(EPotType side) {
       addChild(mCompLayer, kEventZOrder);
       swallowWhileVisible(mCompLayer);
       ui::Widget* layout = IFGUIReader::getInstance()->widgetFromJsonFile(kCompleteLayout);
-      if (layout) {
-        mCompLayer->addChild(layout);
-        for (const char* name : {"get_effect", "comp_billget", "comp_text"}) {
-          IFActionManagerEx::getInstance()->playActionByName("brindo2_complete.json", name);
-        }
-        replaceText(layout->getChildByName("Label_5"),
-                    side == EPotType_Omote ? "札束x50を獲得しました！" : "札束x25を獲得しました！", nullptr);
-        if (auto* ok = dynamic_cast<ui::Widget*>(layout->getChildByName(kOkButton))) {
-          ok->setVisible(false);
-          ok->runAction(Sequence::create(DelayTime::create(kOkDelay), Show::create()));
-          onTouchEnd(ok, [this] {
-            if (mEventStep != 1) return;
-            AudioManager::getInstance()->playSe(kSeDecide);
-            mEventStep = 2;
-            mCompLayer->setVisible(false);
-          });
-        }
+      auto* ok = layout ? dynamic_cast<ui::Widget*>(layout->getChildByName(kOkButton)) : nullptr;
+      if (!ok) {
+        // Without its window or its OK button the event cannot be answered: it pays and goes on.
+        mCompLayer->setVisible(false);
+        mEventStep = 2;
+        return;
       }
+      mCompLayer->addChild(layout);
+      for (const char* name : {"get_effect", "comp_billget", "comp_text"}) {
+        IFActionManagerEx::getInstance()->playActionByName("brindo2_complete.json", name);
+      }
+      replaceText(layout->getChildByName("Label_5"),
+                  side == EPotType_Omote ? "札束x50を獲得しました！" : "札束x25を獲得しました！", nullptr);
+      ok->setVisible(false);
+      ok->runAction(Sequence::create(DelayTime::create(kOkDelay), Show::create()));
+      onTouchEnd(ok, [this] {
+        if (mEventStep != 1) return;
+        AudioManager::getInstance()->playSe(kSeDecide);
+        mEventStep = 2;
+        mCompLayer->setVisible(false);
+      });
       AudioManager::getInstance()->playSe(kSeEvent);
       mEventStep = 1;
       return;
@@ -1003,7 +1007,7 @@ void PotScene::onClickUse() {
   AudioManager::getInstance()->playSe(kSeDecide);
   GenericDialog* dialog = GenericDialog::create(DialogContent::kPotChangeAsk);
   if (!dialog) return;
-  dialog->setDecisionSe(kSeNone);
+  dialog->setDecisionSe(kSeUseAnswer);
   dialog->setCallback([this](DialogButton button) {
     if (button != DialogButton_Yes || !mCurrentPot) return;
     SaveData* save = SaveData::getInstance();
@@ -1050,7 +1054,6 @@ void PotScene::updateRecordButton(EItemPot kind, EPotType side) {
 void PotScene::onClickTwitter() {
   if (!mShareEnabled) return;
   mShareEnabled = false;
-  AudioManager::getInstance()->playSe(kSeDecide);
   SnsUtils::clearScreenShot();
   SnsUtils::postTwitterScreenShot(this, PotPostText::screenshot());
 }
@@ -1058,7 +1061,6 @@ void PotScene::onClickTwitter() {
 void PotScene::onClickLine() {
   if (!mShareEnabled) return;
   mShareEnabled = false;
-  AudioManager::getInstance()->playSe(kSeDecide);
   SnsUtils::clearScreenShot();
   SnsUtils::postLineScreenShot(this);
 }

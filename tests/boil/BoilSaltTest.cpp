@@ -57,7 +57,7 @@ TEST_F(BoilSaltTest, TheMenuOpensAPapersSaltsAndASmallSaltGoesOnTheRawEggs) {
   addRecord(EItem_Tamago_00, ParameterBoilData::getOverTime(EItem_Tamago_00) + 10, EEggState_Over);
   BoilScene* screen = open();
   ASSERT_TRUE(screen);
-  driver().tap(engine::Vec2(screen->getSaltToggle()->getPositionX(), 255));
+  screen->getSaltToggle()->activate();  // wherever the menu bar's strip lies
   clock->stepFrames(10);
   ASSERT_TRUE(screen->getSaltMenu()->isVisible());
   ASSERT_TRUE(tap("select_kami00"));
@@ -161,6 +161,12 @@ TEST_F(BoilSaltTest, APotEffectExpiresADayAfterItWasPutIn) {
   EXPECT_FALSE(pot()->getSaltEffect(EItemSioEffectPot_Speed));
   EXPECT_TRUE(pot()->getSaltEffect(EItemSioEffectPot_NotRot));
   EXPECT_FLOAT_EQ(screen->getPotGauge(EItemSioEffectPot_NotRot)->getPositionY(), 773);
+  addRecord(EItem_Tamago_00, 0);
+  screen = open();
+  ASSERT_TRUE(screen);
+  screen->showTimeGauge();
+  clock->stepFrames(20);
+  screenshot("boil_pot_salts");
 }
 
 TEST_F(BoilSaltTest, TheReviveBringsBothRottenEggsBackAfterOnePointOneSecondsAndIsSaved) {

@@ -34,8 +34,8 @@ class BoilSceneTest : public BoilSceneFixture {
     std::snprintf(name, sizeof name, "select_egg%02d", kind);
     ASSERT_TRUE(tap(name));
   }
-  // The toggles stand behind the menu bar's strip: the player touches the part above it.
-  void tapToggle(engine::Node* toggle) { driver().tap(engine::Vec2(toggle->getPositionX(), 265)); }
+  // Touches a main-menu toggle wherever the menu bar's strip lies.
+  static void tapToggle(engine::MenuItemToggle* toggle) { toggle->activate(); }
   static int eggsInSave() { return static_cast<int>(SaveData::getInstance()->getBoilEgg().size()); }
 };
 
@@ -56,6 +56,32 @@ TEST_F(BoilSceneTest, AnEmptyPotOpensTheEggMenuAtOnceAndTheBackgroundClosesIt) {
   EXPECT_FALSE(screen->getRestPanel()->isVisible());
   EXPECT_FALSE(screen->isEggTouchLocked());
   screenshot("boil_empty_pot");
+}
+
+TEST_F(BoilSceneTest, AMenuOpenedAgainWhileClosingStaysOpen) {
+  BoilScene* screen = open();
+  ASSERT_TRUE(screen);
+  clock->stepFrames(10);
+  struct Case {
+    engine::MenuItemToggle* toggle;
+    engine::Menu* menu;
+  };
+  for (const Case& c : {Case{screen->getEggToggle(), screen->getEggMenu()},
+                        Case{screen->getSaltToggle(), screen->getSaltMenu()}}) {
+    if (c.toggle->getSelectedIndex() == 0) tapToggle(c.toggle);
+    clock->stepFrames(10);
+    ASSERT_TRUE(c.menu->isVisible());
+    tapToggle(c.toggle);  // closes
+    clock->stepFrames(3);
+    tapToggle(c.toggle);  // and opens again before the close has ended
+    clock->stepFrames(40);
+    EXPECT_EQ(c.toggle->getSelectedIndex(), 1u);
+    EXPECT_TRUE(c.menu->isVisible());
+    EXPECT_TRUE(c.menu->isEnabled());
+    tapToggle(c.toggle);
+    clock->stepFrames(40);
+    EXPECT_FALSE(c.menu->isVisible());
+  }
 }
 
 TEST_F(BoilSceneTest, TheMenuBarsBoilButtonOpensTheBoilingScreen) {
@@ -340,6 +366,18 @@ TEST_F(BoilSceneTest, TouchesOnTheWaterShowTheGaugesForFiveSeconds) {
   clock->advance(6);
   EXPECT_FALSE(screen->isTimeGaugeShown());
   EXPECT_EQ(screen->getEggs()[0]->getTimeGauge()->getOpacity(), 0);
+}
+
+TEST_F(BoilSceneTest, TheOfferWallNoticeCanBeAnsweredWhileTheColourFades) {
+  SaveData::getInstance()->setTapjoyMoney(5);
+  engine::Scene* scene = BoilScene::createColorFadeScene(engine::Color3B::WHITE, 2.0f, false);
+  ASSERT_TRUE(scene);
+  engine::Director::getInstance()->replaceScene(scene);
+  clock->stepFrames(30);
+  ASSERT_FALSE(openMessage().empty());
+  ASSERT_TRUE(tap("buttons/yes"));
+  clock->stepFrames(30);
+  EXPECT_TRUE(openMessage().empty());
 }
 
 TEST_F(BoilSceneTest, TheColourFadeFormSwallowsTouchesUntilFaded) {

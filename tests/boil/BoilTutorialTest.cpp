@@ -242,6 +242,25 @@ TEST_F(BoilTutorialTest, ASaveTakenAtAnyStepAndReloadedStillReachesTheEnd) {
   }
 }
 
+TEST_F(BoilTutorialTest, TheSaveMadeWhenTheFirstEggDropsHoldsThatEggAndItsStock) {
+  SaveData::getInstance()->setEggNum(EItem_Tamago_02, 1);
+  open();
+  for (int moves = 0; moves < 10 && stepNow() != EBoilTutoStep_DropEgg; ++moves) ASSERT_TRUE(playStep());
+  ASSERT_EQ(stepNow(), EBoilTutoStep_DropEgg);
+  clock->stepFrames(20);
+  ASSERT_TRUE(tap("select_egg02"));
+  // The app is killed right after the drop: only what the drop saved is left.
+  leave();
+  SaveData::resetForTest();
+  SaveData* save = SaveData::getInstance();
+  ASSERT_EQ(save->getBoilEgg().size(), 1u);
+  const SaveDataBoilEgg& egg = *save->getBoilEgg().front();
+  EXPECT_EQ(egg.getKind(), EItem_Tamago_02);
+  EXPECT_EQ(egg.getStatus(), EEggState_Nama);
+  EXPECT_EQ(egg.getInTime(), Clock::now());
+  EXPECT_EQ(save->getEggNum(EItem_Tamago_02), 0);
+}
+
 TEST_F(BoilTutorialTest, AListEndingAtTheEndGivesTheWholeBarBack) {
   setFlags({true, true, true, true, true, false}, true, true);
   addRecord(EItem_Tamago_00, 0);

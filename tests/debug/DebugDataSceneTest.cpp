@@ -144,3 +144,23 @@ TEST_F(DebugDataSceneTest, ClosingSavesOnlyWhenDirtyAndPops) {
 }
 
 }  // namespace
+
+TEST_F(DebugDataSceneTest, EveryItemOfTheMenuAndTheEditorsEndsOnTheScreen) {
+  const float width = Director::getInstance()->getVisibleSize().width;
+  auto ends = [width](const std::vector<engine::MenuItemLabel*>& items) {
+    for (engine::MenuItemLabel* item : items) {
+      const engine::Size size = item->getContentSize();
+      EXPECT_LE(item->convertToWorldSpace(engine::Vec2(size.width, 0)).x, width + 0.5f) << textOfItem(item);
+    }
+  };
+  DebugSaveData::getInstance()->setFlg(EDebugSaveData_SoftBoil, true);
+  DebugDataScene* menu = open<DebugDataScene>(DebugDataScene::createScene());
+  ASSERT_TRUE(menu);
+  ends(menu->getItems());
+  DebugDataItemScene* first = open<DebugDataItemScene>(DebugDataItemScene::createScene());
+  ASSERT_TRUE(first);
+  ends(first->getItems());
+  DebugDataItemScene2* second = open<DebugDataItemScene2>(DebugDataItemScene2::createScene());
+  ASSERT_TRUE(second);
+  ends(second->getItems());
+}

@@ -13,6 +13,7 @@
 #include "engine/ui/ScrollView.h"
 #include "game/data/SaveData.h"
 #include "game/extras/TheaterSelectScene.h"
+#include "game/pot/PotScene.h"
 #include "game/ui/GenericDialog.h"
 #include "game/util/Random.h"
 #include "tests/extras/ExtrasFixture.h"
@@ -95,9 +96,12 @@ TEST_F(TheaterSceneTest, AFreshEpisodeFromPeelingIsObtainedAtOnceAndEndsWithTheN
   EXPECT_FALSE(dialog->getBgColorLayer()->isVisible() && dialog->getBgColorLayer()->getOpacity() > 0);
   stepSeconds(0.25f);
   screenshot("theater_added");
+  const size_t before = driver().sceneChanges().size();
   dialog->onClickYes();
   stepSeconds(0.25f);
-  EXPECT_EQ(comic->getStep(), ETheaterSeq_ToPot);
+  // The answer leaves for the pot screen, plainly and once.
+  EXPECT_EQ(driver().sceneChanges().size(), before + 1);
+  EXPECT_TRUE(running<PotScene>());
 }
 
 TEST_F(TheaterSceneTest, AnEpisodeOpenedAgainFadesInItsTitleAndReturnsToTheList) {

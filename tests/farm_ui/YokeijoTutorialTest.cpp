@@ -106,6 +106,10 @@ TEST_F(YokeijoTutorialTest, ANewFarmIsGuidedToTheTutorialQuestAndItsReward) {
   EXPECT_EQ(guide.getState(), T::kHarvestDone);
   ASSERT_NE(guide.getBand(), nullptr);
   EXPECT_EQ(markerTag(farm), T::kHarvestMarker);
+  const engine::Rect hand = guide.getMarker()->getBoundingBox();
+  EXPECT_GE(hand.getMinX(), 0);
+  EXPECT_LE(hand.getMaxX() + 16, engine::Director::getInstance()->getVisibleSize().width)
+      << "the hand stays on screen at the far end of its swing";
   screenshot("farm_tutorial");
 
   ASSERT_TRUE(harvestFloor0(farm));

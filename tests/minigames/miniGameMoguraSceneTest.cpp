@@ -5,9 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/editor/ActionManagerEx.h"
 #include "engine/editor/Armature.h"
 #include "engine/editor/ArmatureAnimation.h"
 #include "engine/ui/Widget.h"
+#include "game/data/SaveData.h"
+#include "game/farm/YokeijoScene.h"
+#include "game/ui/CloseMenu.h"
 #include "tests/minigames/FarmGameFixture.h"
 
 namespace {
@@ -224,3 +228,27 @@ TEST_F(MoguraSceneTest, KindsMapToTheirMovements) {
 }
 
 }  // namespace
+
+TEST_F(MoguraSceneTest, TheFarmLeadsInBehindItsWipeAndTheCloseButtonLeadsBackToAWorkingFarm) {
+  YokeijoScene* farm = show<YokeijoScene>(YokeijoScene::createScene(false));
+  ASSERT_TRUE(farm);
+  SaveData::getInstance()->SaveSetFlag();
+  farm->startGameTamago();
+  step(30);
+  EXPECT_TRUE(SaveData::getInstance()->isDirty());
+  step(40);
+  EXPECT_FALSE(SaveData::getInstance()->isDirty());
+  engine::Scene* running = engine::Director::getInstance()->getRunningScene();
+  ASSERT_TRUE(running && !running->getChildren().empty());
+  Scene* game = dynamic_cast<Scene*>(running->getChildren().front());
+  ASSERT_TRUE(game);
+
+  ASSERT_TRUE(tap(CloseMenu::kItemName, game));
+  step(2);
+  running = engine::Director::getInstance()->getRunningScene();
+  ASSERT_TRUE(running && !running->getChildren().empty());
+  EXPECT_TRUE(dynamic_cast<YokeijoScene*>(running->getChildren().front()));
+  // The farm's own timelines survive the release of the game's loaders.
+  EXPECT_TRUE(
+      engine::ActionManagerEx::getInstance()->getActionByName(YokeijoScene::kLayoutFile, "list_eggget_00"));
+}

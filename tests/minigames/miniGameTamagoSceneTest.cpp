@@ -258,6 +258,29 @@ TEST_F(miniGameTamagoSceneTest, TheChanceRevealShowsTheClosedEggsBrieflyAndThePu
   EXPECT_TRUE(game->getPlay().getLayout()->getChildByName("game_play_chance_x_off")->isVisible());
 }
 
+TEST_F(miniGameTamagoSceneTest, APulseLeftRunningByALostGameDoesNotCarryIntoTheNext) {
+  ASSERT_TRUE(open());
+  ASSERT_TRUE(startGame());
+  auto* chance =
+      dynamic_cast<engine::ui::Widget*>(game->getPlay().getLayout()->getChildByName("game_play_chance"));
+  missUntilGameOver();
+  ASSERT_TRUE(stepUntilState(miniGameTamagoScene::kResult));
+  clock->stepFrames(97);  // the pulse, still running, is part-way through a beat
+  ASSERT_TRUE(tap("game_result_ok", game->getResult().getLayout()));
+  clock->stepFrames(40);
+  for (int i = 0; i < 3 && game->getQuestDialog() && game->getQuestDialog()->isVisible(); ++i) {
+    game->getQuestDialog()->onClickCancel();
+    clock->stepFrames(40);
+  }
+
+  ASSERT_TRUE(startGame());
+  EXPECT_EQ(chance->getNumberOfRunningActions(), 0u);
+  EXPECT_FLOAT_EQ(chance->getScale(), 1);
+  pair(0, 2);
+  pair(0, 2);
+  EXPECT_GT(chance->getNumberOfRunningActions(), 0u);  // the second miss pulses again
+}
+
 TEST_F(miniGameTamagoSceneTest, TheHelpPictureIsMadeOnceAndClosesWithTheCancelSound) {
   ASSERT_TRUE(open());
   ASSERT_TRUE(tap("game_title_help", game->getTitle().getLayout()));

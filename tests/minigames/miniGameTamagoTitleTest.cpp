@@ -182,11 +182,15 @@ TEST_F(miniGameTamagoTitleTest, OnlyAnOwnScoreInRangeRaisesTheHighScore) {
   }
 }
 
-TEST_F(miniGameTamagoTitleTest, SecureIconAddressesAreFetchedPlain) {
-  EXPECT_EQ(miniGameTamagoTitle::iconUrl("https://a/b"), "http://a/b");
-  EXPECT_EQ(miniGameTamagoTitle::iconUrl("http://a/b"), "http://a/b");
-  EXPECT_EQ(miniGameTamagoTitle::iconUrl("httpsx"), "httpsx");
-  EXPECT_EQ(miniGameTamagoTitle::iconUrl(""), "");
+// Our HTTP client speaks TLS, so a secure icon address is fetched as it is, never downgraded.
+TEST_F(miniGameTamagoTitleTest, SecureIconAddressesKeepTheirScheme) {
+  ASSERT_TRUE(open());
+  deliverRanking({{0, false, "a", "3", "1", "https://icons.example/a.png"},
+                  {1, true, "b", "2", "2", "http://icons.example/b.png"}});
+  const std::map<int, std::string>& queue = title().getIconQueue();
+  ASSERT_EQ(queue.count(0), 1u);
+  EXPECT_EQ(queue.at(0), "https://icons.example/a.png");
+  EXPECT_EQ(queue.at(1), "http://icons.example/b.png");
 }
 
 // Icons from a test server: a good one, a page that is no picture, one too large, a missing one.

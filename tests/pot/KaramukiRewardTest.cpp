@@ -168,6 +168,8 @@ TEST_F(KaramukiRewardTest, TheWayOutFollowsThePotEventsExceptInTheTutorial) {
     KaramukiScene* screen = openHeld(c.state, first + 13, 0);
     ASSERT_TRUE(bombToReward(screen));
     ASSERT_TRUE(collect(screen));
+    // The way out replaces the screen; held here so that it can still be asked which way it took.
+    screen->retain();
     EXPECT_TRUE(save()->getTutorialBoil(ETutorialBoil_Karamuki));
     EXPECT_EQ(save()->isGetNewTheater(), c.exit == Exit::Theater);
     engine::Node* pot = driver().findByName("pot_button");
@@ -184,6 +186,7 @@ TEST_F(KaramukiRewardTest, TheWayOutFollowsThePotEventsExceptInTheTutorial) {
     step(2);
     EXPECT_EQ(screen->getExit(), c.exit);
     EXPECT_EQ(screen->getExitArg(), c.arg);
+    screen->release();
   }
 }
 

@@ -42,6 +42,8 @@ TEST_F(PotSceneTest, WithoutEventsTheControlsShowAtOnceForTheBoilingPot) {
   EXPECT_EQ(pot->getRemainLabel()->getString(), "11");
   EXPECT_TRUE(pot->getRemainLayer()->isVisible());
   EXPECT_FALSE(pot->getCompleteMark()->isVisible());
+  // Once the record button has slid in.
+  seconds(0.5f);
   screenshot("pot_scene_front");
 }
 
@@ -96,6 +98,30 @@ TEST_F(PotSceneTest, ACompleteSetTheFirstHiddenPotAndANewPotPlayInOrderEachPayin
   SaveData::resetForTest();
   EXPECT_EQ(save()->getMoney(), money + PotEvent::kCompBills);
   EXPECT_EQ(PotEvent().initEvent(), EEventKind_ShowUi);
+}
+
+TEST_F(PotSceneTest, AfterBothSetsCompleteTheHiddenSideShowsWithItsMirroredName) {
+  const int size = ParameterPotData::getPotMubboMaxNum(EItem_Pot_00);
+  hold(EItem_Pot_00, size);
+  hold(EItem_Pot_00, size, true);
+  save()->setUraPot(EItem_UraPot_00, true);
+  save()->setFlg(ERead_Get_UraPot_00, true);
+  save()->setPot(EItem_Pot_01, true);
+  save()->SaveDataDoIfFlag();
+  PotScene* pot = open();
+  ASSERT_NE(pot, nullptr);
+  for (EEventKind event : {EEventKind_PotComp, EEventKind_UraPotComp}) {
+    ASSERT_EQ(pot->getPotEvent()->getEvent(), event);
+    seconds(1.6f);
+    ASSERT_TRUE(tap("ok_button", pot->getEventLayer()));
+    frames(4);
+  }
+  EXPECT_EQ(pot->getPotEvent()->getEvent(), EEventKind_Idle);
+  EXPECT_EQ(pot->getCurrentPot()->getPotType(), EPotType_Ura);
+  engine::Sprite* name = pot->getPotNameSprite(EItem_Pot_00);
+  ASSERT_NE(name, nullptr);
+  EXPECT_TRUE(name->isVisible());
+  EXPECT_FLOAT_EQ(name->getScaleX(), -1);
 }
 
 TEST_F(PotSceneTest, PagingFollowsTheFingerSnapsBackUnderHalfTheWidthAndTurnsOnAFlick) {
@@ -172,11 +198,14 @@ TEST_F(PotSceneTest, TheHiddenSidePagesOnlyToOwnedPotsAndShowsTheBuyOverlayWitho
   EXPECT_EQ(pot->getCurrentPot()->getPotType(), EPotType_Ura);
   EXPECT_EQ(pot->getCurrentPot()->getMubboNum(), 4);
   EXPECT_EQ(pot->getCurrentPot()->getBuyOverlay(), nullptr);
+  seconds(0.5f);
   screenshot("pot_scene_hidden");
   pot->showNextPage();
   seconds(0.6f);
   EXPECT_EQ(pot->getCurrentPot()->getPotKind(), EItem_Pot_01);
   EXPECT_NE(pot->getCurrentPot()->getBuyOverlay(), nullptr) << "hidden pot 1 not bought";
+  frames(10);
+  screenshot("pot_scene_hidden_buy");
   pot->showNextPage();
   frames(30);
   EXPECT_EQ(notice(), DialogContent::kPotShopLater.message) << "pot 2 is not owned";
@@ -288,6 +317,16 @@ TEST_F(PotSceneTest, APostAnsweredAfterTheSceneHasGoneReachesNothing) {
   PlatformIF::SnsIF::onLineFinised(true);
   frames(3);
   EXPECT_EQ(notice(), "");
+}
+
+TEST_F(PotSceneTest, TheScreenshotButtonsPostSilently) {
+  PotScene* pot = open();
+  ASSERT_NE(pot, nullptr);
+  takeEffects();
+  pot->onClickTwitter();
+  pot->onClickLine();
+  frames(2);
+  EXPECT_EQ(count(takeEffects(), kSeDecide), 0) << "the post buttons play no decision sound";
 }
 
 TEST_F(PotSceneTest, UsingThisPotAsksThenEmptiesTheBoilingPot) {

@@ -72,16 +72,16 @@ def title():
     hearts += [image("game_title_life_on" + s, "game_title_life_on_00.png", x, 800)
                for s, x in [("", 190), ("_0", 260), ("_1", 330)]]
     children = [
-        image("game_title_logo", "game_title_logo_00.png", 320, 975),
+        image("game_title_logo", "game_title_logo_00.png", 320, 960),
         button("game_title_back", "game_title_back_%s_00.png", 70, 1076),
         button("game_title_help", "game_title_help_%s_00.png", 570, 1076),
         image("game_title_life_bg", "game_title_life_bg_00.png", 320, 800),
         *hearts,
         dict(text("life_time", 400, 800, 30), text="MAX"),
-        button("game_title_hart", "game_title_hart_%s_00.png", 560, 800),
+        button("game_title_hart", "game_title_hart_%s_00.png", 572, 800),
         image("game_title_ranking_top", "game_title_ranking_top_00.png", 320, 725),
         *rows,
-        image("game_title_ranking_you", "game_title_ranking_you_00.png", 84, 677, visible=False),
+        image("game_title_ranking_you", "game_title_ranking_you_00.png", 40, 677, visible=False),
         *faces,
         *texts,
         button("game_title_ranking_all", "game_title_ranking_all_%s_00.png", 320, 380),
@@ -103,10 +103,11 @@ def play():
     stage = [image("game_stage", "game_play_stage_00.png", 70, 1030)]
     for pattern, x in [("game_stagenum_100_%d", 140), ("game_stagenum_10_%d", 166), ("game_stagenum_%d_0", 192)]:
         stage += digits(pattern, "game_stagenum_%d.png", x, 1030)
-    chance = [button("game_play_chance", "game_play_chance_%s_00.png", 90, 200),
-              image("game_play_chance_x_on", "game_play_chance_x_on_00.png", 162, 150),
-              image("game_play_chance_x_off", "game_play_chance_x_off_00.png", 162, 150, False)]
-    chance += [image("game_play_chance_num_%d" % n, "game_play_chance_num_%d.png" % n, 192, 150, n == 3)
+    # Bottom right, below every egg block's lowest egg and its shadow.
+    chance = [button("game_play_chance", "game_play_chance_%s_00.png", 572, 152),
+              image("game_play_chance_x_on", "game_play_chance_x_on_00.png", 472, 122),
+              image("game_play_chance_x_off", "game_play_chance_x_off_00.png", 472, 122, False)]
+    chance += [image("game_play_chance_num_%d" % n, "game_play_chance_num_%d.png" % n, 502, 122, n == 3)
                for n in range(4)]
     banners = [image("game_play_oboete", "game_play_oboete_00.png", 320, 800, False)]
     banners += [image("game_play_start_num_%d" % n, "game_play_start_num_%d_00.png" % n, 320, 580, False)
