@@ -19,7 +19,6 @@
 #include "engine/ui/Helper.h"
 #include "engine/ui/ScrollView.h"
 #include "game/app/GameApplication.h"
-#include "game/app/SceneChange.h"
 #include "game/app/TitleScene.h"
 #include "game/boil/BoilEgg.h"
 #include "game/boil/BoilScene.h"
@@ -63,7 +62,6 @@
 #include "game/ui/RadioMenu.h"
 #include "game/ui/StepDialog.h"
 #include "game/ui/TopMenuLayer.h"
-#include "game/ui/TopMenuScenes.h"
 #include "game/util/Random.h"
 #include "tests/playthrough/PlayThrough.h"
 
