@@ -64,6 +64,7 @@
 #include "game/ui/TopMenuLayer.h"
 #include "game/util/Random.h"
 #include "tests/playthrough/PlayThrough.h"
+#include "tests/support/Screenshot.h"
 
 namespace {
 
@@ -250,26 +251,9 @@ void APlayer::whatTheLastRunLeft() {
     FAIL() << "the side file is unreadable";
   }
   const std::string bytes = readFile(dataDir() + "playdata.xml");
-  std::string lost;
   SaveLedger::State found;
   size_t at = states.size();
-  if (bytes.empty()) {
-    // Only the first save may be missing: the process died while writing it.
-    if (states.size() > 1) lost = "no save after " + std::to_string(states.size()) + " commits";
-  } else if (!SaveLedger::describe(bytes, &found)) {
-    lost = "an incomplete save document";
-  } else {
-    for (size_t i = states.size(); i-- > 0;)
-      if (states[i].digest == found.digest) {
-        at = i;
-        break;
-      }
-    // The newest commit, or the one before it when the process died during the newest.
-    if (at == states.size())
-      lost = "a save no commit wrote";
-    else if (at + 2 < states.size())
-      lost = "an old save: commit " + std::to_string(at + 1) + " of " + std::to_string(states.size());
-  }
+  std::string lost = SaveLedger::judge(states, bytes, &found, &at);
   if (lost.empty()) {
     startGame();
     if (!bytes.empty() && (save()->getCoin() != found.coins || save()->getMoney() != found.bills))
@@ -277,14 +261,10 @@ void APlayer::whatTheLastRunLeft() {
     if (lost.empty() && !waitFor<TitleScene>(120 * kSeconds)) lost = "the restart never reached the title";
     if (lost.empty() && !bytes.empty()) {
       // The start credits a bundle the store still owes, and only one that this save does not hold.
-      int due = 0;
-      for (const SaveLedger::Bundle& bundle : bundles) {
-        const bool held = at >= bundle.statesBefore && found.bills >= bundle.billsBefore + bundle.worth;
-        if (!held) due += bundle.worth;
-      }
+      const int due = SaveLedger::billsDue(bundles, at, found);
       const int credited = save()->getMoney() - found.bills;
       if (save()->getCoin() != found.coins) lost = "coins changed by the restart";
-      if (credited < 0 || credited > due || (credited != 0 && credited != due))
+      if (credited != 0 && credited != due)
         lost =
             "the restart credited " + std::to_string(credited) + " bills; due at most " + std::to_string(due);
     }
@@ -366,7 +346,10 @@ KaramukiScene::Exit APlayer::peelEgg(BoilEgg* egg, int* price) {
       frames(kSeconds / 2);
     }
   }
-  if (!peel) return KaramukiScene::Exit::None;
+  if (!peel) {
+    ADD_FAILURE() << "the egg could not be touched; on screen: " << describeRunningScene();
+    return KaramukiScene::Exit::None;
+  }
   framesUntil([peel] { return peel->getStep() >= 2; }, 5 * kSeconds);
   // Piece by piece until the rest bursts.
   for (int taps = 0; taps < 80 && peel->getStep() < 5 && !peel->getPieces().empty(); ++taps) {

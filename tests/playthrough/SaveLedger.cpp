@@ -87,3 +87,30 @@ bool SaveLedger::describe(const std::string& bytes, State* state) {
   state->digest = digest(bytes);
   return true;
 }
+
+std::string SaveLedger::judge(const std::vector<State>& states, const std::string& bytes, State* found,
+                              size_t* at) {
+  *at = states.size();
+  if (bytes.empty())
+    return states.size() > 1 ? "no save after " + std::to_string(states.size()) + " commits" : "";
+  if (!describe(bytes, found)) return "an incomplete save document";
+  for (size_t i = states.size(); i-- > 0;) {
+    if (states[i].digest == found->digest) {
+      *at = i;
+      break;
+    }
+  }
+  if (*at == states.size()) return "a save no commit wrote";
+  if (*at + 2 < states.size())
+    return "an old save: commit " + std::to_string(*at + 1) + " of " + std::to_string(states.size());
+  return "";
+}
+
+int SaveLedger::billsDue(const std::vector<Bundle>& bundles, size_t at, const State& found) {
+  int due = 0;
+  for (const Bundle& bundle : bundles) {
+    const bool held = at >= bundle.statesBefore && found.bills >= bundle.billsBefore + bundle.worth;
+    if (!held) due += bundle.worth;
+  }
+  return due;
+}

@@ -41,6 +41,14 @@ class SaveLedger : public PlatformIF::SaveDataIF::Storage {
   // or lacks either.
   static bool describe(const std::string& bytes, State* state);
 
+  // Whether a stored save document is what a process killed at any moment may leave: none before the
+  // second commit, else the newest commit or (killed while writing it) the one before. "" when it is,
+  // with the state and its index among the commits; else what is wrong.
+  static std::string judge(const std::vector<State>& states, const std::string& bytes, State* found,
+                           size_t* at);
+  // The bills the store may still owe a save at commit index `at`: each bundle it does not hold.
+  static int billsDue(const std::vector<Bundle>& bundles, size_t at, const State& found);
+
   int writes() const { return mWrites; }
 
  private:
