@@ -93,6 +93,14 @@ class Handler(http.server.SimpleHTTPRequestHandler):
             super().log_message(format, *args)
 
 
+class Server(http.server.ThreadingHTTPServer):
+    def handle_error(self, request, client_address):
+        # A client that went away mid-answer (a game process ended) is no error of the server's.
+        if isinstance(sys.exc_info()[1], ConnectionError):
+            return
+        super().handle_error(request, client_address)
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("--port", type=int, default=0, help="port on 127.0.0.1 (0: a free one)")
@@ -103,7 +111,7 @@ def main():
         parser.error("--date takes YYYYMMDD")
     Handler.fixed_date = args.date
     Handler.quiet = args.quiet
-    server = http.server.ThreadingHTTPServer(("127.0.0.1", args.port), Handler)
+    server = Server(("127.0.0.1", args.port), Handler)
     print("http://127.0.0.1:%d" % server.server_address[1], flush=True)
     try:
         server.serve_forever()
