@@ -95,11 +95,7 @@ class BoilSceneFixture : public DialogFixture {
     clock->stepFrames(frames);
     return running();
   }
-  static BoilScene* running() {
-    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
-    if (!scene || scene->getChildren().empty()) return nullptr;
-    return dynamic_cast<BoilScene*>(scene->getChildren().front());
-  }
+  static BoilScene* running() { return runningLayer<BoilScene>(); }
 
   // The dialogs of a kind on the running scene.
   template <class T>

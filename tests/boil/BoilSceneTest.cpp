@@ -187,9 +187,7 @@ TEST_F(BoilSceneTest, ADoneEggTouchedGoesToPeelingWithItsRecord) {
   EXPECT_EQ(count(takeEffects(), kSeEggTouch), 1);
   EXPECT_EQ(BoilScene::getLastPeeledMubbo(), record->getMubbo());
   step(2);
-  engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
-  ASSERT_TRUE(scene && !scene->getChildren().empty());
-  EXPECT_TRUE(dynamic_cast<KaramukiScene*>(scene->getChildren().front()));
+  EXPECT_TRUE(runningLayer<KaramukiScene>());
 }
 
 TEST_F(BoilSceneTest, TheCharacterPeeledLastIsNotPeeledAgainWhileTheEggCanHatchAnother) {

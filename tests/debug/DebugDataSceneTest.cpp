@@ -116,14 +116,14 @@ TEST_F(DebugDataSceneTest, TheScreensArePushedOverTheMenuAndPopBackToIt) {
     SCOPED_TRACE(c.type);
     tapItem(menu->getItems()[c.item]);
     step();
-    engine::Node* screen = running<engine::Node>();
+    engine::Node* screen = runningLayer<engine::Node>();
     ASSERT_TRUE(screen);
     EXPECT_NE(screen, menu);
     ASSERT_FALSE(Director::getInstance()->getSceneChanges().empty());
     EXPECT_EQ(Director::getInstance()->getSceneChanges().back().kind, Director::SceneChange::Kind::PUSH);
     ASSERT_TRUE(tap("close"));
     step();
-    EXPECT_EQ(running<DebugDataScene>(), menu);
+    EXPECT_EQ(runningLayer<DebugDataScene>(), menu);
   }
 }
 

@@ -29,13 +29,7 @@ class DebugFixture : public DialogFixture {
     engine::Director::getInstance()->pushScene(next);
     step(2);
     takeEffects();
-    return running<T>();
-  }
-  template <class T>
-  static T* running() {
-    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
-    if (!scene || scene->getChildren().empty()) return nullptr;
-    return dynamic_cast<T*>(scene->getChildren().front());
+    return runningLayer<T>();
   }
   // A tap on the middle of an item, then one more frame.
   void tapItem(engine::MenuItemLabel* item) {

@@ -27,24 +27,8 @@ class ExtrasFixture : public DialogFixture {
     JvmHarness::discardAnswers();
   }
 
-  // Runs scene and returns its root layer once it shows.
-  template <class T>
-  T* show(engine::Scene* next) {
-    if (!next) return nullptr;
-    SceneChange::replace(next);
-    step(2);
-    takeEffects();
-    return running<T>();
-  }
-  // The running scene's root layer when it is a T.
-  template <class T>
-  static T* running() {
-    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
-    if (!scene || scene->getChildren().empty()) return nullptr;
-    return dynamic_cast<T*>(scene->getChildren().front());
-  }
   // Whether the extras menu is the running screen.
-  static bool atOther() { return running<OtherScene>() != nullptr; }
+  static bool atOther() { return runningLayer<OtherScene>() != nullptr; }
   // The Java calls since the last look whose method starts with prefix, one per line.
   static std::string java(const std::string& prefix = "") {
     std::string kept;

@@ -96,7 +96,7 @@ TEST_F(GallerySceneTest, AnOwnedSlotOpensItsGoodsWindowAndItsBackClosesIt) {
   ASSERT_TRUE(tap("back", goods));
   stepSeconds(0.25f);
   EXPECT_FALSE(dialogOnTop<GoodsDetailDialog>());
-  EXPECT_EQ(running<GalleryScene>(), gallery);
+  EXPECT_EQ(runningLayer<GalleryScene>(), gallery);
   // An empty slot takes no touch.
   EXPECT_EQ(driver().tapNode("goods_05/shop_itembg"), "\"goods_05/shop_itembg\" is disabled");
 }
@@ -122,7 +122,7 @@ TEST_F(GallerySceneTest, TheShopQuestionAnsweredNoChangesNothingAndYesFadesToWhi
   question->onClickNo();
   stepSeconds(0.25f);
   const size_t children = gallery->getChildrenCount();
-  EXPECT_EQ(running<GalleryScene>(), gallery);
+  EXPECT_EQ(runningLayer<GalleryScene>(), gallery);
 
   ASSERT_TRUE(tap(GalleryScene::kShopButton));
   step(2);

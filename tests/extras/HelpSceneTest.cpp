@@ -95,7 +95,7 @@ TEST_F(HelpSceneTest, ATopicTapOpensItsPageAndTheirBackButtonsLeadToTheIndexThen
   screenshot("help_index");
   ASSERT_TRUE(tap("help_list/help_button_03"));
   step(2);
-  HelpScene* page = running<HelpScene>();
+  HelpScene* page = runningLayer<HelpScene>();
   ASSERT_TRUE(page);
   EXPECT_EQ(page->getType(), EHelpType_Yokeijo);
   EXPECT_EQ(takeEffects(), std::vector<int>{kSeDecide});
@@ -103,7 +103,7 @@ TEST_F(HelpSceneTest, ATopicTapOpensItsPageAndTheirBackButtonsLeadToTheIndexThen
 
   ASSERT_TRUE(tap("back"));
   step(2);
-  EXPECT_TRUE(running<HowToPlayScene>());
+  EXPECT_TRUE(runningLayer<HowToPlayScene>());
   EXPECT_EQ(takeEffects(), std::vector<int>{kSeCancel});
 
   ASSERT_TRUE(tap("back"));
@@ -139,8 +139,8 @@ TEST_F(HelpSceneTest, DraggingTheListOverATopicOpensNothing) {
   step(60);
   ASSERT_TRUE(tap("help_list/help_button_01"));
   step(2);
-  ASSERT_TRUE(running<HelpScene>());
-  EXPECT_EQ(running<HelpScene>()->getType(), EHelpType_Peel);
+  ASSERT_TRUE(runningLayer<HelpScene>());
+  EXPECT_EQ(runningLayer<HelpScene>()->getType(), EHelpType_Peel);
 }
 
 TEST_F(HelpSceneTest, TwoTopicsLetGoInOneFrameChangeTheSceneOnce) {
@@ -156,8 +156,8 @@ TEST_F(HelpSceneTest, TwoTopicsLetGoInOneFrameChangeTheSceneOnce) {
   step(2);
   EXPECT_EQ(driver().sceneChanges().size() - before, 1u);
   EXPECT_EQ(takeEffects(), std::vector<int>{kSeDecide});
-  ASSERT_TRUE(running<HelpScene>());
-  EXPECT_EQ(running<HelpScene>()->getType(), EHelpType_Boil);
+  ASSERT_TRUE(runningLayer<HelpScene>());
+  EXPECT_EQ(runningLayer<HelpScene>()->getType(), EHelpType_Boil);
 }
 
 TEST_F(HelpSceneTest, TheExtrasBadgeShowsWhileAQuestRewardIsPending) {

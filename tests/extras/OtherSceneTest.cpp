@@ -226,11 +226,11 @@ TEST_F(OtherSceneTest, ButtonsLeadToTheirScreensAndADragOverOneOpensNothing) {
     const char* label;
     bool (*arrived)();
   } cases[] = {
-      {"other_topmenu_00", "ぶりんど劇場", [] { return running<TheaterSelectScene>() != nullptr; }},
-      {"other_topmenu_01", "ぶりんどクエスト", [] { return running<QuestScene>() != nullptr; }},
-      {"other_topmenu_02", "壁紙ギャラリー", [] { return running<GalleryScene>() != nullptr; }},
-      {"other_topmenu_03", "あそびかた", [] { return running<HowToPlayScene>() != nullptr; }},
-      {"other_topmenu_05", "設定", [] { return running<SettingScene>() != nullptr; }},
+      {"other_topmenu_00", "ぶりんど劇場", [] { return runningLayer<TheaterSelectScene>() != nullptr; }},
+      {"other_topmenu_01", "ぶりんどクエスト", [] { return runningLayer<QuestScene>() != nullptr; }},
+      {"other_topmenu_02", "壁紙ギャラリー", [] { return runningLayer<GalleryScene>() != nullptr; }},
+      {"other_topmenu_03", "あそびかた", [] { return runningLayer<HowToPlayScene>() != nullptr; }},
+      {"other_topmenu_05", "設定", [] { return runningLayer<SettingScene>() != nullptr; }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.button);
@@ -253,7 +253,7 @@ TEST_F(OtherSceneTest, AMenuReplacedWhileItsQuestPopupWaitsIsNotCalledAgain) {
   ASSERT_TRUE(menu->getQuestDialog());
   ASSERT_TRUE(show<HowToPlayScene>(HowToPlayScene::createScene()));
   stepSeconds(1.5f);
-  EXPECT_TRUE(running<HowToPlayScene>());
+  EXPECT_TRUE(runningLayer<HowToPlayScene>());
   EXPECT_FALSE(NendModule::getState().created);
 }
 

@@ -281,7 +281,7 @@ TEST_F(QuestSceneTest, BackAndTheOverlayLeaveForTheExtrasMenuAndThePopupsListBut
   stepSeconds(0.25f);
   ASSERT_TRUE(tap("window_quest_go_00", popup->getLayout()));
   stepSeconds(0.25f);
-  QuestScene* screen = running<QuestScene>();
+  QuestScene* screen = runningLayer<QuestScene>();
   ASSERT_TRUE(screen);
   // Its overlay waits for the bar's arrival.
   Node* overlay = driver().findByName(ExtrasFrame::kOverlayName);

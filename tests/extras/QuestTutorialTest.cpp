@@ -80,7 +80,7 @@ TEST_F(QuestTutorialTest, TheWalkThroughPointsAtTheTutorialQuestAndEndsOnceItsRe
   ASSERT_TRUE(tap(ExtrasFrame::kOverlayName));
   step(2);
   EXPECT_FALSE(screen->getQuestDialog());
-  EXPECT_EQ(running<QuestScene>(), screen);
+  EXPECT_EQ(runningLayer<QuestScene>(), screen);
   EXPECT_FALSE(page());
   stepSeconds(1.0f);
   ASSERT_TRUE(page());
@@ -137,7 +137,7 @@ TEST_F(QuestTutorialTest, WithoutThePendingRewardTheWaitPassesAtOnceAndTheFlagIs
   EXPECT_FALSE(save()->isDirty());
   // Leaving now does not bring it back.
   ASSERT_TRUE(show<QuestScene>(QuestScene::createScene(true)));
-  EXPECT_FALSE(running<QuestScene>()->getTutorial());
+  EXPECT_FALSE(runningLayer<QuestScene>()->getTutorial());
 }
 
 }  // namespace

@@ -101,7 +101,7 @@ TEST_F(TheaterSceneTest, AFreshEpisodeFromPeelingIsObtainedAtOnceAndEndsWithTheN
   stepSeconds(0.25f);
   // The answer leaves for the pot screen, plainly and once.
   EXPECT_EQ(driver().sceneChanges().size(), before + 1);
-  EXPECT_TRUE(running<PotScene>());
+  EXPECT_TRUE(runningLayer<PotScene>());
 }
 
 TEST_F(TheaterSceneTest, AnEpisodeOpenedAgainFadesInItsTitleAndReturnsToTheList) {
@@ -118,7 +118,7 @@ TEST_F(TheaterSceneTest, AnEpisodeOpenedAgainFadesInItsTitleAndReturnsToTheList)
   step(2);
   EXPECT_FALSE(notice());
   stepSeconds(0.75f);
-  TheaterSelectScene* list = running<TheaterSelectScene>();
+  TheaterSelectScene* list = runningLayer<TheaterSelectScene>();
   ASSERT_TRUE(list);
   EXPECT_TRUE(list->getCover()->isVisible());
   stepSeconds(0.25f);
@@ -209,7 +209,7 @@ TEST_F(TheaterSceneTest, ObtainedEpisodesAreListedHighestFirstWithTheirMarks) {
   EXPECT_FALSE(SaveData::getInstance()->isDirty());
   EXPECT_TRUE(list->getCover()->isVisible());
   stepSeconds(0.25f);
-  TheaterScene* comic = running<TheaterScene>();
+  TheaterScene* comic = runningLayer<TheaterScene>();
   ASSERT_TRUE(comic);
   EXPECT_FALSE(comic->isFirstShowing());
 }

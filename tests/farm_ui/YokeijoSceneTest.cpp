@@ -53,7 +53,7 @@ class YokeijoSceneTest : public FloorFixture {
     clock->stepFrames(2);
     scene = engine::Director::getInstance()->getRunningScene();
     takeEffects();
-    return scene ? dynamic_cast<YokeijoScene*>(scene->getChildren().front()) : nullptr;
+    return runningLayer<YokeijoScene>();
   }
   // A finished tutorial and `floors` floors with those chicken counts, each fed with rice now.
   void farm(const std::vector<int>& chickens) {
@@ -396,9 +396,7 @@ TEST_F(YokeijoSceneTest, TheMenuBarsFarmButtonOpensTheFarm) {
   GameScenes::install();
   SceneChange::replace(TopMenuScenes::create(ETopMenuLayerStatus_Yokeijo));
   clock->stepFrames(2);
-  engine::Scene* running = engine::Director::getInstance()->getRunningScene();
-  ASSERT_FALSE(running->getChildren().empty());
-  EXPECT_NE(dynamic_cast<YokeijoScene*>(running->getChildren().front()), nullptr);
+  EXPECT_NE(runningLayer<YokeijoScene>(), nullptr);
 }
 
 TEST_F(YokeijoSceneTest, AnOfferWallAnswerAfterTheFarmIsLeftReachesNothing) {

@@ -44,7 +44,7 @@ class YokeijoTutorialTest : public FloorFixture {
     SceneChange::replace(YokeijoScene::createScene(false));
     clock->stepFrames(3);
     scene = engine::Director::getInstance()->getRunningScene();
-    return dynamic_cast<YokeijoScene*>(scene->getChildren().front());
+    return runningLayer<YokeijoScene>();
   }
   static void setFlags(int n) {
     for (int flag = 0; flag < ETutorialYokeijo_Max; ++flag)

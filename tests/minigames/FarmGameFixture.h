@@ -24,17 +24,5 @@ class FarmGameFixture : public DialogFixture {
     DialogFixture::TearDown();
   }
 
-  // Runs scene and returns its root layer once it shows.
-  template <class T>
-  T* show(engine::Scene* next) {
-    if (!next) return nullptr;
-    SceneChange::replace(next);
-    step(2);
-    takeEffects();
-    engine::Scene* running = engine::Director::getInstance()->getRunningScene();
-    if (!running || running->getChildren().empty()) return nullptr;
-    return dynamic_cast<T*>(running->getChildren().front());
-  }
-
   std::uint32_t draw = 0;
 };

@@ -40,11 +40,7 @@ class MemoryGameFixture : public DialogFixture {
     for (int i = 0; i < 120 && game->isWipeRunning(); ++i) clock->stepFrames(1);
     return game;
   }
-  static miniGameTamagoScene* running() {
-    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
-    if (!scene || scene->getChildren().empty()) return nullptr;
-    return dynamic_cast<miniGameTamagoScene*>(scene->getChildren().front());
-  }
+  static miniGameTamagoScene* running() { return runningLayer<miniGameTamagoScene>(); }
   // Delivers the Java side's rows for the pending ranking request, then its end.
   static void deliverRanking(const std::vector<PlatformIF::LobiIFRanking>& rows, int result = 0) {
     for (const auto& row : rows) {

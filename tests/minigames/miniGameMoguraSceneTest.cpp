@@ -238,16 +238,12 @@ TEST_F(MoguraSceneTest, TheFarmLeadsInBehindItsWipeAndTheCloseButtonLeadsBackToA
   EXPECT_TRUE(SaveData::getInstance()->isDirty());
   step(40);
   EXPECT_FALSE(SaveData::getInstance()->isDirty());
-  engine::Scene* running = engine::Director::getInstance()->getRunningScene();
-  ASSERT_TRUE(running && !running->getChildren().empty());
-  Scene* game = dynamic_cast<Scene*>(running->getChildren().front());
+  Scene* game = runningLayer<Scene>();
   ASSERT_TRUE(game);
 
   ASSERT_TRUE(tap(CloseMenu::kItemName, game));
   step(2);
-  running = engine::Director::getInstance()->getRunningScene();
-  ASSERT_TRUE(running && !running->getChildren().empty());
-  EXPECT_TRUE(dynamic_cast<YokeijoScene*>(running->getChildren().front()));
+  EXPECT_TRUE(runningLayer<YokeijoScene>());
   // The farm's own timelines survive the release of the game's loaders.
   EXPECT_TRUE(
       engine::ActionManagerEx::getInstance()->getActionByName(YokeijoScene::kLayoutFile, "list_eggget_00"));

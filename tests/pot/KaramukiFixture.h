@@ -52,8 +52,7 @@ class KaramukiFixture : public DialogFixture {
   KaramukiScene* show(SaveDataBoilEgg* egg) {
     SceneChange::replace(KaramukiScene::createScene(egg));
     step();
-    engine::Scene* running = engine::Director::getInstance()->getRunningScene();
-    auto* screen = running ? dynamic_cast<KaramukiScene*>(running->getChildren().front()) : nullptr;
+    auto* screen = runningLayer<KaramukiScene>();
     if (screen) stepTo(screen, 2, 5);
     takeEffects();
     return screen;

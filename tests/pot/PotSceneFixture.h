@@ -53,11 +53,7 @@ class PotSceneFixture : public DialogFixture {
     takeEffects();
     return running();
   }
-  static PotScene* running() {
-    engine::Scene* s = engine::Director::getInstance()->getRunningScene();
-    if (!s || s->getChildren().empty()) return nullptr;
-    return dynamic_cast<PotScene*>(s->getChildren().front());
-  }
+  static PotScene* running() { return runningLayer<PotScene>(); }
   // The last T in the running scene's tree, in pre-order; null when none.
   template <class T>
   static T* topmost(engine::Node* root = nullptr) {

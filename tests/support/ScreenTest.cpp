@@ -3,6 +3,7 @@
 #include "engine/backends/Backends.h"
 #include "engine/base/LookupAudit.h"
 #include "engine/director/Director.h"
+#include "engine/node/Scene.h"
 #include "engine/renderer/ImageManifest.h"
 #include "game/app/DesignSize.h"
 #include "tests/support/Screenshot.h"
@@ -63,6 +64,11 @@ std::string ScreenTest::textOf(const std::string& path, engine::Node* root) {
   std::optional<std::string> text = mDriver->textOf(path, root);
   if (!text) ADD_FAILURE() << "\"" << path << "\" is no label on screen";
   return text.value_or("");
+}
+
+engine::Node* ScreenTest::runningRoot() {
+  engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+  return scene && !scene->getChildren().empty() ? scene->getChildren().front() : nullptr;
 }
 
 bool ScreenTest::screenshot(const std::string& name) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/math/Vec2.h"
+#include "engine/node/Node.h"
 #include "engine/testing/SceneTestDriver.h"
 
 // The base of screen tests: a fresh engine (SceneTestDriver), the real font metrics and image decoders from
@@ -33,6 +34,13 @@ class ScreenTest : public ::testing::Test {
   bool screenshot(const std::string& name);
   // Adds a test failure listing the lookups that found nothing so far, and forgets them. Tear-down calls it.
   void expectNoMissedLookups();
+  // The running scene's root layer when it is a T; null without a scene, without a layer or on another
+  // screen.
+  template <class T>
+  static T* runningLayer() {
+    return dynamic_cast<T*>(runningRoot());
+  }
+  static engine::Node* runningRoot();
 
  private:
   // Loads the resource tree's image sizes, so that pictures the tree does not ship still have their size.

@@ -12,6 +12,7 @@
 #include "engine/node/Scene.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/UserDefault.h"
+#include "game/app/SceneChange.h"
 #include "game/app/SearchPaths.h"
 #include "game/data/DebugSaveData.h"
 #include "game/data/SaveData.h"
@@ -70,4 +71,12 @@ void DialogFixture::stepSeconds(float seconds) {
 
 int DialogFixture::count(const std::vector<int>& effects, SeType se) {
   return static_cast<int>(std::count(effects.begin(), effects.end(), static_cast<int>(se)));
+}
+
+bool DialogFixture::showScene(engine::Scene* next) {
+  if (!next) return false;
+  SceneChange::replace(next);
+  step(2);
+  takeEffects();
+  return true;
 }

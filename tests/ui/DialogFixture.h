@@ -25,6 +25,13 @@ class DialogFixture : public ScreenTest {
   // Steps the frames a pop-in or pop-out of `seconds` takes, plus one.
   void stepSeconds(float seconds);
   static int count(const std::vector<int>& effects, SeType se);
+  // Replaces the running scene with next and returns its root layer once it shows (two frames later,
+  // its sounds taken); null when next is null or its root is no T.
+  template <class T>
+  T* show(engine::Scene* next) {
+    return showScene(next) ? runningLayer<T>() : nullptr;
+  }
+  bool showScene(engine::Scene* next);
 
   TempDir sounds;
   MemorySaveStorage storage;
